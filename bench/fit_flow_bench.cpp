@@ -1,7 +1,9 @@
 // The main job end to end: generating a project of N atoms, opening it and running the single-command
 // fitter flow with its report, as scripts/fit_sample.tcl does: the package ::zentor::legacy_fitter comes
 // from the library folder next to the program's (bin/../lib). 1e4, 1e5 and 1e6 atoms by default.
-//   bench_fit_flow [--atoms N[,N...]] [benchmark flags]
+//   bench_fit_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]
+// With --lut-port1 the design's logic cells take their second data input on port 1 (zen_gen_project's
+// -lut-port1 design).
 // Each size runs in a process of its own (the program runs itself with --one-size), so the peak memory
 // it reports (the child's VmHWM) is that size's alone. Prints the wall time, the CPU time (user and system)
 // and the peak bytes per atom of each size, then the ratios of both times and of peak memory between each
@@ -69,7 +71,7 @@ std::string first_posted_error() {
 
 // Generates, opens and fits a project of the given atoms in a fresh folder, which is removed after;
 // the seconds taken, of wall time and of CPU time. False with *error set when a step failed.
-bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* error) {
+bool run_flow(unsigned long atoms, bool lut_port1, double* seconds, double* cpu, std::string* error) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zen_fit_flow_bench_" + std::to_string(::getpid()));
     std::error_code ignored;
@@ -77,7 +79,7 @@ bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* er
 
     auto start = std::chrono::steady_clock::now();
     const double cpu_start = zen_bench_cpu_seconds();
-    bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, error);
+    bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, error, 0, 0, 0, 0, lut_port1);
     if (ok) {
         std::filesystem::path library =
             std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib";
@@ -99,15 +101,18 @@ bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* er
     return ok;
 }
 
-// The child's side: runs one size without a console and writes "<seconds> <peak bytes> <CPU seconds>" to
-// the result descriptor, followed by "\n<error>" when the run failed.
+// The child's side: runs one size ("<atoms>", or "<atoms>,port1" for the port-1 design) without a console
+// and writes "<seconds> <peak bytes> <CPU seconds>" to the result descriptor, followed by "\n<error>"
+// when the run failed.
 int run_one_size(const char* atoms_text, const char* fd_text) {
     int fd = std::atoi(fd_text);
-    unsigned long atoms = std::strtoul(atoms_text, nullptr, 10);
+    char* rest = nullptr;
+    unsigned long atoms = std::strtoul(atoms_text, &rest, 10);
+    const bool lut_port1 = std::strcmp(rest, ",port1") == 0;
     MSG_LOG::set_console(nullptr);
     double seconds = 0, cpu = 0;
     std::string error;
-    bool ok = run_flow(atoms, &seconds, &cpu, &error);
+    bool ok = run_flow(atoms, lut_port1, &seconds, &cpu, &error);
     std::ostringstream result;
     result << seconds << ' ' << zen_bench_peak_rss_bytes() << ' ' << cpu;
     if (!ok)
@@ -131,6 +136,7 @@ struct SIZE_RESULT {
 
 std::map<unsigned long, SIZE_RESULT> s_results;
 std::string s_self;
+bool s_lut_port1 = false;
 
 // Runs the program again for one size and reads what it reports; false with *error set when the child
 // could not run or failed.
@@ -138,7 +144,8 @@ bool measure_in_child(unsigned long atoms, SIZE_RESULT* result, std::string* err
     const std::string atoms_text = std::to_string(atoms);
     std::string text;
     int status = 0;
-    if (!zen_bench_run_child(s_self, ONE_SIZE_SWITCH, atoms_text, &text, &status, error))
+    if (!zen_bench_run_child(s_self, ONE_SIZE_SWITCH, atoms_text + (s_lut_port1 ? ",port1" : ""), &text,
+                             &status, error))
         return false;
     std::istringstream in(text);
     if (!(in >> result->seconds >> result->peak_bytes >> result->cpu_seconds)) {
@@ -205,11 +212,23 @@ int main(int argc, char** argv) {
         return run_one_size(argv[2], argv[3]);
     }
     const ZEN_CLI_PROGRAM program(
-        "bench_fit_flow", "bench_fit_flow [--atoms N[,N...]] [benchmark flags]", "The main job end to end.",
-        {{"--atoms", "N[,N...]", "the project sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+        "bench_fit_flow", "bench_fit_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]",
+        "The main job end to end.",
+        {{"--atoms", "N[,N...]", "the project sizes in atoms"},
+         {"--lut-port1", "", "the design whose logic cells take their second data input on port 1"}},
+        ZEN_BENCH_EXIT_CODES);
     if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
         return code;
     s_self = argv[0];
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lut-port1") == 0)
+            s_lut_port1 = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[kept] = nullptr;
     std::vector<unsigned long> sizes;
     if (!zen_bench_take_sizes("bench_fit_flow", &argc, argv, &sizes, {10000, 100000, 1000000}))
         return 2;

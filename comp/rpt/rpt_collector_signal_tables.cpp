@@ -166,7 +166,7 @@ int rpt_count_fanout_atoms(const CDB_ATOM_OTERM* oterm, int counting_type, const
     int count = 0;
     while (!stack.empty()) {
         FRAME& frame = stack.back();
-        const CDB_ATOM_OTERM::ITERM_VECTOR& fanout = frame.oterm->get_fanout();
+        const CDB_ATOM_OTERM::FANOUT_LIST fanout = frame.oterm->get_fanout();
         if (frame.next == fanout.size()) {
             stack.pop_back();
             continue;
@@ -202,7 +202,7 @@ std::vector<CDB_ATOM_ITERM*>& rpt_collect_fanout_iterms(std::vector<CDB_ATOM_ITE
     std::vector<FRAME> stack{{oterm, 0}};
     while (!stack.empty()) {
         FRAME& frame = stack.back();
-        const CDB_ATOM_OTERM::ITERM_VECTOR& fanout = frame.oterm->get_fanout();
+        const CDB_ATOM_OTERM::FANOUT_LIST fanout = frame.oterm->get_fanout();
         if (frame.next == fanout.size()) {
             stack.pop_back();
             continue;
@@ -263,7 +263,7 @@ int rpt_count_non_global_fanout(const CDB_ATOM_OTERM* oterm, bool* global_mark) 
             stack.pop_back();
             continue;
         }
-        const CDB_ATOM_OTERM::ITERM_VECTOR& fanout = frame.oterm->get_fanout();
+        const CDB_ATOM_OTERM::FANOUT_LIST fanout = frame.oterm->get_fanout();
         if (frame.next == fanout.size()) {
             stack.pop_back();
             continue;

@@ -79,6 +79,12 @@ bool kind_bit_is_legal(CDB_ATOM_TYPE type, int bit) {
            std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) != info->legal_bits.end();
 }
 
+// The name of every node that has none.
+const std::string& empty_name() {
+    static const std::string* s_empty = new std::string;
+    return *s_empty;
+}
+
 // Paths come from the small-block pools: a design has one per atom.
 char* new_text(const std::string& text) {
     const std::size_t size = text.size() + 1;
@@ -115,7 +121,8 @@ CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
 CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
     : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
       m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_has_rare(false),
-      m_hpath_is_name(false), m_name(name) {
+      m_hpath_is_name(false), m_own_name(!name.empty()),
+      m_name(name.empty() ? &empty_name() : new std::string(name)) {
     if (has_role(CDB_ATOM_ROLE_WIRE))
         ++s_live_wires;
     if (!hpath.empty())
@@ -125,12 +132,11 @@ CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() {
     if (has_role(CDB_ATOM_ROLE_WIRE))
         --s_live_wires;
-    for (CDB_ATOM_ITERM* iterm : m_iterms)
-        delete iterm;
-    m_iterms.clear();
-    for (CDB_ATOM_OTERM* oterm : m_oterms)
-        delete oterm;
-    m_oterms.clear();
+    for (unsigned i = 0; i < m_terms.input_count(); ++i)
+        delete m_terms.inputs()[i];
+    for (unsigned i = 0; i < m_terms.output_count(); ++i)
+        delete m_terms.outputs()[i];
+    m_terms.clear();
     set_routing_element(nullptr);
     delete_text(m_hpath);
     m_hpath = nullptr;
@@ -151,6 +157,8 @@ CDB_ATOM_NODE::~CDB_ATOM_NODE() {
         first->forget_node(this);
     for (CDB_ATOM_NETLIST* netlist : more)
         netlist->forget_node(this);
+    if (m_own_name)
+        delete m_name;
 }
 
 std::string CDB_ATOM_NODE::get_string_hpath() const {
@@ -166,7 +174,17 @@ void CDB_ATOM_NODE::set_instance_name(const HDB_INSTANCE_NAME* name) {
         m_hpath = new_text(m_instance_name->get_hierarchy_path());
         m_hpath_is_name = false;
     }
+    if (!m_own_name && !m_name->empty()) {
+        // The name was the old instance name's.
+        m_name = new std::string(*m_name);
+        m_own_name = true;
+    }
     m_instance_name = name;
+    if (name != nullptr && m_own_name && name->get_name() == *m_name) {
+        delete m_name;
+        m_name = &name->get_name();
+        m_own_name = false;
+    }
     if (name != nullptr && m_hpath != nullptr && spells(name, m_hpath)) {
         delete_text(m_hpath);
         m_hpath = nullptr;
@@ -284,61 +302,149 @@ void CDB_ATOM_NODE::set_bit(CDB_ATOM_BITS_ENUM bit, bool value) {
 
 // ---- terms ----
 
+namespace {
+// The slots a block holds for a number of terms: as many while there are few (most atoms have a few
+// terms and never gain one after the load), doubling beyond.
+std::size_t term_room(std::size_t terms) {
+    if (terms <= 8)
+        return terms;
+    std::size_t room = 16;
+    while (room < terms)
+        room *= 2;
+    return room;
+}
+} // namespace
+
+void CDB_ATOM_NODE::TERM_LISTS::open_slot(unsigned at) {
+    const std::size_t count = input_count() + output_count();
+    const std::size_t room = term_room(count);
+    const std::size_t wanted = term_room(count + 1);
+    if (wanted == room) {
+        std::memmove(slots() + at + 1, slots() + at, (count - at) * sizeof(void*));
+        return;
+    }
+    auto* block = static_cast<HEAD*>(CDB_ATOM_POOL::allocate_bytes(sizeof(HEAD) + wanted * sizeof(void*)));
+    *block = m_block == nullptr ? HEAD{0, 0} : *m_block;
+    void** to = reinterpret_cast<void**>(block + 1);
+    if (m_block != nullptr) {
+        std::memcpy(to, slots(), at * sizeof(void*));
+        std::memcpy(to + at + 1, slots() + at, (count - at) * sizeof(void*));
+        CDB_ATOM_POOL::release_bytes(m_block, sizeof(HEAD) + room * sizeof(void*));
+    }
+    m_block = block;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::close_slot(unsigned at) {
+    const std::size_t count = input_count() + output_count();
+    const std::size_t room = term_room(count);
+    const std::size_t wanted = term_room(count - 1);
+    if (wanted == room) {
+        std::memmove(slots() + at, slots() + at + 1, (count - at - 1) * sizeof(void*));
+        return;
+    }
+    HEAD* block = nullptr;
+    if (wanted != 0) {
+        block = static_cast<HEAD*>(CDB_ATOM_POOL::allocate_bytes(sizeof(HEAD) + wanted * sizeof(void*)));
+        *block = *m_block;
+        void** to = reinterpret_cast<void**>(block + 1);
+        std::memcpy(to, slots(), at * sizeof(void*));
+        std::memcpy(to + at, slots() + at + 1, (count - at - 1) * sizeof(void*));
+    }
+    CDB_ATOM_POOL::release_bytes(m_block, sizeof(HEAD) + room * sizeof(void*));
+    m_block = block;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::insert_input(unsigned place, CDB_ATOM_ITERM* iterm) {
+    open_slot(place);
+    slots()[place] = iterm;
+    ++m_block->inputs;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::append_output(CDB_ATOM_OTERM* oterm) {
+    const unsigned at = input_count() + output_count();
+    open_slot(at);
+    slots()[at] = oterm;
+    ++m_block->outputs;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::erase_input(unsigned place) {
+    const HEAD counts{m_block->inputs - 1, m_block->outputs};
+    close_slot(place);
+    if (m_block != nullptr)
+        *m_block = counts;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::erase_output(unsigned place) {
+    const HEAD counts{m_block->inputs, m_block->outputs - 1};
+    close_slot(m_block->inputs + place);
+    if (m_block != nullptr)
+        *m_block = counts;
+}
+
+void CDB_ATOM_NODE::TERM_LISTS::clear() {
+    if (m_block == nullptr)
+        return;
+    CDB_ATOM_POOL::release_bytes(m_block, sizeof(HEAD) +
+                                              term_room(m_block->inputs + m_block->outputs) * sizeof(void*));
+    m_block = nullptr;
+}
+
 CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term(unsigned place) const {
-    return place < m_iterms.size() ? m_iterms[place] : nullptr;
+    return place < m_terms.input_count() ? m_terms.inputs()[place] : nullptr;
 }
 
 CDB_ATOM_OTERM* CDB_ATOM_NODE::get_output_term(unsigned place) const {
-    return place < m_oterms.size() ? m_oterms[place] : nullptr;
+    return place < m_terms.output_count() ? m_terms.outputs()[place] : nullptr;
 }
 
 CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
-    for (CDB_ATOM_ITERM* iterm : m_iterms)
-        if (iterm != nullptr && iterm->get_port_type() == port && iterm->get_literal_index() == index)
+    for (ITERM_ITERATOR it = begin_iterm(); it != end_iterm(); ++it)
+        if (CDB_ATOM_ITERM* iterm = *it;
+            iterm != nullptr && iterm->get_port_type() == port && iterm->get_literal_index() == index)
             return iterm;
     return nullptr;
 }
 
 CDB_ATOM_OTERM* CDB_ATOM_NODE::get_output_term_by_type(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
-    for (CDB_ATOM_OTERM* oterm : m_oterms)
-        if (oterm != nullptr && oterm->get_port_type() == port && oterm->get_literal_index() == index)
+    for (OTERM_ITERATOR it = begin_oterm(); it != end_oterm(); ++it)
+        if (CDB_ATOM_OTERM* oterm = *it;
+            oterm != nullptr && oterm->get_port_type() == port && oterm->get_literal_index() == index)
             return oterm;
     return nullptr;
 }
 
 CDB_ATOM_ITERM* CDB_ATOM_NODE::get_any_input_term_at_type(DB_INPUT_PORT_TYPE port) const {
-    for (CDB_ATOM_ITERM* iterm : m_iterms)
-        if (iterm != nullptr && iterm->get_port_type() == port)
+    for (ITERM_ITERATOR it = begin_iterm(); it != end_iterm(); ++it)
+        if (CDB_ATOM_ITERM* iterm = *it; iterm != nullptr && iterm->get_port_type() == port)
             return iterm;
     return nullptr;
 }
 
 CDB_ATOM_ITERM* CDB_ATOM_NODE::get_single_iterm() const {
-    for (CDB_ATOM_ITERM* iterm : m_iterms)
-        if (iterm != nullptr)
-            return iterm;
+    for (ITERM_ITERATOR it = begin_iterm(); it != end_iterm(); ++it)
+        if (*it != nullptr)
+            return *it;
     return nullptr;
 }
 
 bool CDB_ATOM_NODE::has_registered_oterm() const {
-    for (const CDB_ATOM_OTERM* oterm : m_oterms)
-        if (oterm != nullptr && oterm->is_registered())
+    for (OTERM_ITERATOR it = begin_oterm(); it != end_oterm(); ++it)
+        if (*it != nullptr && (*it)->is_registered())
             return true;
     return false;
 }
 
 void CDB_ATOM_NODE::renumber_iterms(unsigned from) {
-    for (unsigned i = from; i < m_iterms.size(); ++i)
-        if (m_iterms[i] != nullptr)
-            m_iterms[i]->set_port_index(i);
+    for (unsigned i = from; i < m_terms.input_count(); ++i)
+        if (CDB_ATOM_ITERM* iterm = m_terms.inputs()[i])
+            iterm->set_port_index(i);
 }
 
 void CDB_ATOM_NODE::attach_iterm(CDB_ATOM_ITERM* iterm, unsigned place) {
     ZEN_CHECK(iterm != nullptr, kTag);
     ZEN_CHECK(iterm->get_my_node() == this, kTag);
-    ZEN_CHECK(std::find(m_iterms.begin(), m_iterms.end(), iterm) == m_iterms.end(), kTag);
-    cdb_atom_reserve_one_more(m_iterms);
-    m_iterms.insert(m_iterms.begin() + place, iterm);
+    ZEN_CHECK(std::find(begin_iterm(), end_iterm(), iterm) == end_iterm(), kTag);
+    m_terms.insert_input(place, iterm);
     renumber_iterms(place);
 }
 
@@ -357,8 +463,7 @@ CDB_ATOM_OTERM* CDB_ATOM_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port, unsigne
         return existing;
     CDB_ATOM_OTERM* oterm = new CDB_ATOM_OTERM(this, port);
     oterm->set_literal_index(index);
-    cdb_atom_reserve_one_more(m_oterms);
-    m_oterms.push_back(oterm);
+    m_terms.append_output(oterm);
     return oterm;
 }
 
@@ -368,12 +473,12 @@ void CDB_ATOM_NODE::set_input_term_by_type(CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_
     ZEN_CHECK(iterm->get_my_node() == this, kTag);
     iterm->set_port_type(port);
     iterm->set_literal_index(index);
-    for (unsigned place = 0; place < m_iterms.size(); ++place) {
-        CDB_ATOM_ITERM* old = m_iterms[place];
+    for (unsigned place = 0; place < m_terms.input_count(); ++place) {
+        CDB_ATOM_ITERM* old = m_terms.inputs()[place];
         if (old == iterm)
             return;
         if (old != nullptr && old->get_port_type() == port && old->get_literal_index() == index) {
-            m_iterms[place] = iterm;
+            m_terms.set_input(place, iterm);
             iterm->set_port_index(place);
             old->set_port_index(ZEN_ALL_ONES);
             delete old;
@@ -385,14 +490,14 @@ void CDB_ATOM_NODE::set_input_term_by_type(CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_
 }
 
 void CDB_ATOM_NODE::insert_unordered_fanin_term(CDB_ATOM_ITERM* iterm) {
-    attach_iterm(iterm, static_cast<unsigned>(m_iterms.size()));
+    attach_iterm(iterm, m_terms.input_count());
 }
 
 void CDB_ATOM_NODE::delete_input_term(CDB_ATOM_ITERM* iterm) {
-    auto it = std::find(m_iterms.begin(), m_iterms.end(), iterm);
-    ZEN_CHECK(iterm != nullptr && it != m_iterms.end(), kTag);
-    unsigned place = static_cast<unsigned>(it - m_iterms.begin());
-    m_iterms.erase(it);
+    ITERM_ITERATOR it = std::find(begin_iterm(), end_iterm(), iterm);
+    ZEN_CHECK(iterm != nullptr && it != end_iterm(), kTag);
+    unsigned place = static_cast<unsigned>(it - begin_iterm());
+    m_terms.erase_input(place);
     if (place < m_ordered_input_count)
         --m_ordered_input_count;
     renumber_iterms(place);
@@ -400,16 +505,16 @@ void CDB_ATOM_NODE::delete_input_term(CDB_ATOM_ITERM* iterm) {
 }
 
 void CDB_ATOM_NODE::delete_output_term(CDB_ATOM_OTERM* oterm) {
-    auto it = std::find(m_oterms.begin(), m_oterms.end(), oterm);
-    ZEN_CHECK(oterm != nullptr && it != m_oterms.end(), kTag);
-    m_oterms.erase(it);
+    OTERM_ITERATOR it = std::find(begin_oterm(), end_oterm(), oterm);
+    ZEN_CHECK(oterm != nullptr && it != end_oterm(), kTag);
+    m_terms.erase_output(static_cast<unsigned>(it - begin_oterm()));
     delete oterm;
 }
 
 unsigned CDB_ATOM_NODE::get_number_of_fanout_nodes() const {
     std::vector<const CDB_ATOM_NODE*> nodes;
-    for (const CDB_ATOM_OTERM* oterm : m_oterms)
-        for (const CDB_ATOM_ITERM* iterm : oterm->get_fanout())
+    for (OTERM_ITERATOR it = begin_oterm(); it != end_oterm(); ++it)
+        for (const CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
             nodes.push_back(iterm->get_my_node());
     std::sort(nodes.begin(), nodes.end(), std::less<const CDB_ATOM_NODE*>());
     return static_cast<unsigned>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());

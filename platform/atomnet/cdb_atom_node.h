@@ -40,10 +40,8 @@ class PLATFORM_EXPORT CDB_ATOM_NODE : public CDB_NET_NODE {
 public:
     CDB_ATOM_POOLED
 
-    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_ITERM*>>;
-    using OTERM_VECTOR = std::vector<CDB_ATOM_OTERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_OTERM*>>;
-    using ITERM_ITERATOR = ITERM_VECTOR::const_iterator;
-    using OTERM_ITERATOR = OTERM_VECTOR::const_iterator;
+    using ITERM_ITERATOR = CDB_ATOM_ITERM* const*;
+    using OTERM_ITERATOR = CDB_ATOM_OTERM* const*;
 
     static constexpr unsigned MAX_ATOM_BITS = 128;
 
@@ -68,10 +66,10 @@ public:
     CDB_ATOM_TYPE get_atom_type() const { return m_type; }
     CDB_ATOM_BASIC_TYPE get_basic_type() const;
     int get_primitive_type() const;
-    const std::string& get_name() const { return m_name; }
+    const std::string& get_name() const { return *m_name; }
     std::string get_string_hpath() const;
     // Owned by the name manager; null when the atom has none. An atom whose instance name spells its
-    // hierarchical path keeps no copy of the path.
+    // hierarchical path keeps no copy of the path, nor of its name when the instance name's own is it.
     const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
     void set_instance_name(const HDB_INSTANCE_NAME* name);
     bool is_instance_name_unique() const { return m_instance_name_unique; }
@@ -113,12 +111,12 @@ public:
     void set_bit(CDB_ATOM_BITS_ENUM bit, bool value);
 
     // ---- terms ----
-    ITERM_ITERATOR begin_iterm() const { return m_iterms.begin(); }
-    ITERM_ITERATOR end_iterm() const { return m_iterms.end(); }
-    OTERM_ITERATOR begin_oterm() const { return m_oterms.begin(); }
-    OTERM_ITERATOR end_oterm() const { return m_oterms.end(); }
-    unsigned get_number_of_iterms() const { return static_cast<unsigned>(m_iterms.size()); }
-    unsigned get_number_of_oterms() const { return static_cast<unsigned>(m_oterms.size()); }
+    ITERM_ITERATOR begin_iterm() const { return m_terms.inputs(); }
+    ITERM_ITERATOR end_iterm() const { return m_terms.inputs() + m_terms.input_count(); }
+    OTERM_ITERATOR begin_oterm() const { return m_terms.outputs(); }
+    OTERM_ITERATOR end_oterm() const { return m_terms.outputs() + m_terms.output_count(); }
+    unsigned get_number_of_iterms() const { return m_terms.input_count(); }
+    unsigned get_number_of_oterms() const { return m_terms.output_count(); }
     // The input at a place of the input list (null when out of range or empty).
     CDB_ATOM_ITERM* get_input_term(unsigned place) const;
     CDB_ATOM_OTERM* get_output_term(unsigned place) const;
@@ -315,6 +313,46 @@ private:
     void note_unlisted_by(CDB_ATOM_NETLIST* netlist);
     bool is_listed_by(const CDB_ATOM_NETLIST* netlist) const;
 
+    // The inputs, then the outputs, in one block from the size pools: a word of the two counts, then the
+    // terms (no block while the atom has none). A design has a node per atom, and most atoms have a few
+    // terms: one block and one pointer instead of two lists.
+    class TERM_LISTS {
+    public:
+        TERM_LISTS() = default;
+        TERM_LISTS(const TERM_LISTS&) = delete;
+        TERM_LISTS& operator=(const TERM_LISTS&) = delete;
+        ~TERM_LISTS() { clear(); }
+
+        unsigned input_count() const { return m_block == nullptr ? 0 : m_block->inputs; }
+        unsigned output_count() const { return m_block == nullptr ? 0 : m_block->outputs; }
+        CDB_ATOM_ITERM* const* inputs() const {
+            return m_block == nullptr ? nullptr : reinterpret_cast<CDB_ATOM_ITERM* const*>(m_block + 1);
+        }
+        CDB_ATOM_OTERM* const* outputs() const {
+            return m_block == nullptr ? nullptr
+                                      : reinterpret_cast<CDB_ATOM_OTERM* const*>(slots() + m_block->inputs);
+        }
+        void set_input(unsigned place, CDB_ATOM_ITERM* iterm) { slots()[place] = iterm; }
+        void insert_input(unsigned place, CDB_ATOM_ITERM* iterm);
+        void append_output(CDB_ATOM_OTERM* oterm);
+        void erase_input(unsigned place);
+        void erase_output(unsigned place);
+        // Lets the block go (the terms themselves are the caller's).
+        void clear();
+
+    private:
+        struct HEAD {
+            std::uint32_t inputs;
+            std::uint32_t outputs;
+        };
+        void** slots() const { return reinterpret_cast<void**>(m_block + 1); }
+        // Makes room for one more term at slot `at` (moving the later ones up), or closes the slot.
+        void open_slot(unsigned at);
+        void close_slot(unsigned at);
+
+        HEAD* m_block = nullptr;
+    };
+
     struct PORT_ANSWERS {
         DB_INPUT_PORT_TYPE port;
         unsigned char bits;
@@ -337,16 +375,17 @@ private:
     bool m_own_legal_bits : 1; // the legal bits differ from the kind's and are kept aside
     bool m_has_rare : 1;       // port answers or further netlists are kept aside (RARE)
     bool m_hpath_is_name : 1;  // the path is the instance name's (m_hpath is null)
+    bool m_own_name : 1;       // m_name was made for the node (else it is the instance name's or empty)
 
-    std::string m_name;
+    // The name: the instance name's own text, a text made for the node, or a shared empty text.
+    const std::string* m_name;
     char* m_hpath = nullptr; // null when empty or spelt by the instance name; from the small-text pools
     const HDB_INSTANCE_NAME* m_instance_name = nullptr;
     CDB_RE_NODE* m_routing_element = nullptr;
 
     std::bitset<MAX_ATOM_BITS> m_bits;
 
-    ITERM_VECTOR m_iterms;
-    OTERM_VECTOR m_oterms;
+    TERM_LISTS m_terms;
     // The first netlist that lists this node; any further ones are kept aside.
     CDB_ATOM_NETLIST* m_listed_first = nullptr;
 

@@ -60,6 +60,16 @@ void cdb_atom_reserve_one_more(LIST& list) {
         list.reserve(list.size() + 1);
 }
 
+// The room of a list of pointers kept without a capacity word, by a code of one byte: as many slots as
+// the code up to 8 (lists that grow one entry at a time), then 16, 32 and so on (doubling).
+inline std::size_t cdb_atom_list_room(unsigned char code) {
+    return code <= 8 ? code : std::size_t(8) << (code - 8);
+}
+// The code of the room after a full list's next growth.
+inline unsigned char cdb_atom_list_grown_room(unsigned char code) {
+    return static_cast<unsigned char>(code + 1);
+}
+
 // Class-scope operators that place objects of exactly the class in its pool (a derived class of another
 // size uses the general heap): CDB_ATOM_POOLED in the class, CDB_ATOM_POOLED_DEFINE(CLASS) in its source.
 #define CDB_ATOM_POOLED                                                                                      \

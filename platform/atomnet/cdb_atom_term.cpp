@@ -5,6 +5,7 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -56,9 +57,8 @@ void CDB_ATOM_ITERM::set_source(CDB_ATOM_OTERM* source) {
         note_driven(false);
     }
     if (source != nullptr) {
-        m_fanout_place = static_cast<unsigned>(source->m_fanout.size());
-        cdb_atom_reserve_one_more(source->m_fanout);
-        source->m_fanout.push_back(this);
+        m_fanout_place = source->m_fanout_count;
+        source->append_fanout(this);
         m_source = source;
         note_driven(true);
     }
@@ -67,8 +67,7 @@ void CDB_ATOM_ITERM::set_source(CDB_ATOM_OTERM* source) {
 CDB_ATOM_ITERM* CDB_ATOM_ITERM::get_next_fanout() const {
     if (m_source == nullptr)
         return nullptr;
-    const CDB_ATOM_OTERM::ITERM_VECTOR& fanout = m_source->m_fanout;
-    return m_fanout_place + 1 < fanout.size() ? fanout[m_fanout_place + 1] : nullptr;
+    return m_fanout_place + 1 < m_source->m_fanout_count ? m_source->m_fanout[m_fanout_place + 1] : nullptr;
 }
 
 CDB_RE_OBJECT* CDB_ATOM_ITERM::get_equivalent_re_iterm() const {
@@ -143,28 +142,46 @@ const CDB_ATOM_OTERM::EXTRA* CDB_ATOM_OTERM::find_extra() const {
 
 CDB_ATOM_OTERM::~CDB_ATOM_OTERM() {
     disconnect_all_fanout();
+    CDB_ATOM_POOL::release_bytes(m_fanout, cdb_atom_list_room(m_fanout_room) * sizeof(CDB_ATOM_ITERM*));
+    m_fanout = nullptr;
     if (m_has_extra)
         extra_table<CDB_ATOM_OTERM, EXTRA>().erase(this);
 }
 
 void CDB_ATOM_OTERM::disconnect_all_fanout() {
     // Open the inputs from the last so that no place needs renumbering.
-    while (!m_fanout.empty())
-        m_fanout.back()->set_source(nullptr);
+    while (m_fanout_count != 0)
+        m_fanout[m_fanout_count - 1]->set_source(nullptr);
+}
+
+void CDB_ATOM_OTERM::append_fanout(CDB_ATOM_ITERM* iterm) {
+    const std::size_t room = cdb_atom_list_room(m_fanout_room);
+    if (m_fanout_count == room) {
+        const unsigned char code = cdb_atom_list_grown_room(m_fanout_room);
+        auto** block = static_cast<CDB_ATOM_ITERM**>(
+            CDB_ATOM_POOL::allocate_bytes(cdb_atom_list_room(code) * sizeof(CDB_ATOM_ITERM*)));
+        if (m_fanout_count != 0)
+            std::memcpy(block, m_fanout, m_fanout_count * sizeof(CDB_ATOM_ITERM*));
+        CDB_ATOM_POOL::release_bytes(m_fanout, room * sizeof(CDB_ATOM_ITERM*));
+        m_fanout = block;
+        m_fanout_room = code;
+    }
+    m_fanout[m_fanout_count++] = iterm;
 }
 
 void CDB_ATOM_OTERM::remove_fanout(CDB_ATOM_ITERM* iterm) {
     unsigned place = iterm->m_fanout_place;
-    ZEN_CHECK(place < m_fanout.size() && m_fanout[place] == iterm, kTag);
-    m_fanout.erase(m_fanout.begin() + place);
-    for (unsigned i = place; i < m_fanout.size(); ++i)
+    ZEN_CHECK(place < m_fanout_count && m_fanout[place] == iterm, kTag);
+    --m_fanout_count;
+    std::memmove(m_fanout + place, m_fanout + place + 1, (m_fanout_count - place) * sizeof(CDB_ATOM_ITERM*));
+    for (unsigned i = place; i < m_fanout_count; ++i)
         m_fanout[i]->m_fanout_place = i;
 }
 
 unsigned CDB_ATOM_OTERM::get_number_of_fanout_nodes() const {
     std::vector<const CDB_ATOM_NODE*> nodes;
-    nodes.reserve(m_fanout.size());
-    for (const CDB_ATOM_ITERM* iterm : m_fanout)
+    nodes.reserve(m_fanout_count);
+    for (const CDB_ATOM_ITERM* iterm : get_fanout())
         nodes.push_back(iterm->get_my_node());
     // Only counted, so the order of the sort does not matter.
     std::sort(nodes.begin(), nodes.end(), std::less<const CDB_ATOM_NODE*>());

@@ -9,6 +9,8 @@
 #include "netcore/cdb_net_term.h"
 #include "platform_export.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,13 +103,35 @@ private:
     bool m_has_extra = false;
 };
 
+// A view of an output's fed inputs, valid until the output's fan-out changes.
+class CDB_ATOM_FANOUT_LIST {
+public:
+    using value_type = CDB_ATOM_ITERM*;
+    using const_iterator = CDB_ATOM_ITERM* const*;
+    using iterator = const_iterator;
+
+    CDB_ATOM_FANOUT_LIST(const_iterator first, unsigned count) : m_first(first), m_count(count) {}
+
+    const_iterator data() const { return m_first; }
+    const_iterator begin() const { return m_first; }
+    const_iterator end() const { return m_first + m_count; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    CDB_ATOM_ITERM* operator[](std::size_t place) const { return m_first[place]; }
+    CDB_ATOM_ITERM* front() const { return m_count == 0 ? nullptr : m_first[0]; }
+    CDB_ATOM_ITERM* back() const { return m_count == 0 ? nullptr : m_first[m_count - 1]; }
+
+private:
+    const_iterator m_first;
+    unsigned m_count;
+};
+
 class PLATFORM_EXPORT CDB_ATOM_OTERM : public CDB_NET_OTERM {
 public:
     CDB_ATOM_POOLED
 
-    // From the size pools: most outputs feed one or two inputs.
-    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_ITERM*>>;
-    using FANOUT_ITERATOR = ITERM_VECTOR::const_iterator;
+    using FANOUT_LIST = CDB_ATOM_FANOUT_LIST;
+    using FANOUT_ITERATOR = FANOUT_LIST::const_iterator;
 
     // A registered output when port is DB_REG_OUT, until set otherwise.
     CDB_ATOM_OTERM(CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port);
@@ -117,11 +141,11 @@ public:
     CDB_ATOM_NODE* get_my_node() const { return m_node; }
 
     // Fed inputs in connection order.
-    FANOUT_ITERATOR begin_iterm_fanout() const { return m_fanout.begin(); }
-    FANOUT_ITERATOR end_iterm_fanout() const { return m_fanout.end(); }
-    CDB_ATOM_ITERM* get_first_fanout() const { return m_fanout.empty() ? nullptr : m_fanout.front(); }
-    const ITERM_VECTOR& get_fanout() const { return m_fanout; }
-    unsigned get_number_of_fanout() const override { return static_cast<unsigned>(m_fanout.size()); }
+    FANOUT_ITERATOR begin_iterm_fanout() const { return m_fanout; }
+    FANOUT_ITERATOR end_iterm_fanout() const { return m_fanout + m_fanout_count; }
+    CDB_ATOM_ITERM* get_first_fanout() const { return m_fanout_count == 0 ? nullptr : m_fanout[0]; }
+    FANOUT_LIST get_fanout() const { return FANOUT_LIST(m_fanout, m_fanout_count); }
+    unsigned get_number_of_fanout() const override { return m_fanout_count; }
     unsigned get_number_of_fanout_nodes() const override;
     // Drives iterm from this output.
     void add_fanout(CDB_ATOM_ITERM* iterm) { iterm->set_source(this); }
@@ -166,17 +190,22 @@ private:
         const HDB_INSTANCE_NAME* instance_name = nullptr;
     };
 
+    void append_fanout(CDB_ATOM_ITERM* iterm);
     void remove_fanout(CDB_ATOM_ITERM* iterm);
     bool has_usages() const { return m_has_extra && !find_extra()->usages.empty(); }
     const EXTRA* find_extra() const; // null while the output has none
     EXTRA& extra();
 
-    // The flags first: they fill the base's tail.
+    // The flags and the fan-out's counts first: they fill the base's tail. The fed inputs sit in a block
+    // from the size pools (most outputs feed one or two inputs) of room for as many while there are
+    // few, doubling beyond; m_fanout_room codes its room (cdb_atom_list_room).
     bool m_registered;
     bool m_global = false;
     bool m_has_extra = false;
+    unsigned char m_fanout_room = 0;
+    std::uint32_t m_fanout_count = 0;
     CDB_ATOM_NODE* m_node;
-    ITERM_VECTOR m_fanout;
+    CDB_ATOM_ITERM** m_fanout = nullptr;
 };
 
 // False for null, else whether the term is connected (an output: whether it feeds anything).

@@ -367,6 +367,176 @@ TEST_F(AtomNetlistTest, TermsByTypeAndIndex) {
     EXPECT_EQ(atom("lut")->get_output_term_by_type(DB_COMB_OUT, 0)->get_number_of_fanout(), 1u);
 }
 
+// An atom keeps its inputs and outputs in one block that grows one term at a time up to 8 and doubles
+// beyond: every change, on either list and across those sizes, keeps both lists, the places and the links.
+TEST_F(AtomNetlistTest, InputsAndOutputsKeepTheirOrderAndPlacesAsTheAtomGrowsAndShrinks) {
+    struct STEP {
+        char what;      // 'i' an ordered input, 'u' an unordered input, 'o' an output, 'I'/'O' delete
+        unsigned which; // for a delete: the place in the list
+    };
+    const std::vector<std::vector<STEP>> cases = {
+        {{'i', 0}, {'I', 0}},
+        {{'o', 0}, {'i', 0}, {'O', 0}, {'I', 0}},
+        {{'i', 0}, {'o', 0}, {'i', 0}, {'o', 0}, {'u', 0}, {'i', 0}, {'I', 1}, {'O', 0}},
+        // Across 8 and 16 terms, both ways, deleting first, last and middle terms.
+        {{'i', 0},
+         {'i', 0},
+         {'i', 0},
+         {'i', 0},
+         {'o', 0},
+         {'o', 0},
+         {'i', 0},
+         {'u', 0},
+         {'i', 0},
+         {'o', 0},
+         {'i', 0},
+         {'I', 0},
+         {'O', 2},
+         {'I', 6},
+         {'I', 3},
+         {'O', 0}},
+        {{'o', 0}, {'o', 0}, {'o', 0}, {'o', 0},  {'o', 0}, {'o', 0}, {'o', 0}, {'o', 0},
+         {'o', 0}, {'o', 0}, {'o', 0}, {'o', 0},  {'o', 0}, {'o', 0}, {'o', 0}, {'o', 0},
+         {'o', 0}, {'i', 0}, {'u', 0}, {'O', 16}, {'O', 0}, {'O', 7}, {'I', 0}, {'I', 0}},
+    };
+    CDB_ATOM_OTERM* driver = atom("in")->get_output_term_by_type(DB_DATA_OUT, 0);
+    unsigned number = 0;
+    for (const std::vector<STEP>& steps : cases) {
+        CDB_ATOM_NODE* node = m_builder->add_atom(2, "grown" + std::to_string(number++));
+        std::vector<CDB_ATOM_ITERM*> inputs;
+        std::vector<CDB_ATOM_OTERM*> outputs;
+        unsigned ordered = 0;
+        unsigned port = 100;
+        for (const STEP& step : steps) {
+            SCOPED_TRACE(std::string(1, step.what) + " " + std::to_string(step.which));
+            switch (step.what) {
+            case 'i':
+                inputs.insert(inputs.begin() + ordered++,
+                              node->add_input_term(DB_INPUT_PORT_TYPE(port++), 0));
+                inputs[ordered - 1]->set_source(driver);
+                break;
+            case 'u':
+                inputs.push_back(new CDB_ATOM_ITERM(node, DB_INPUT_PORT_TYPE(port++)));
+                node->insert_unordered_fanin_term(inputs.back());
+                break;
+            case 'o': {
+                const unsigned index = port++;
+                outputs.push_back(node->add_output_term(DB_OUTPUT_PORT_TYPE(index % 40),
+                                                        static_cast<unsigned short>(index)));
+                break;
+            }
+            case 'I':
+                if (step.which < ordered)
+                    --ordered;
+                node->delete_input_term(inputs[step.which]);
+                inputs.erase(inputs.begin() + step.which);
+                break;
+            case 'O':
+                node->delete_output_term(outputs[step.which]);
+                outputs.erase(outputs.begin() + step.which);
+                break;
+            }
+            ASSERT_EQ(std::vector<CDB_ATOM_ITERM*>(node->begin_iterm(), node->end_iterm()), inputs);
+            ASSERT_EQ(std::vector<CDB_ATOM_OTERM*>(node->begin_oterm(), node->end_oterm()), outputs);
+            EXPECT_EQ(node->get_ordered_input_count(), ordered);
+            for (unsigned place = 0; place < inputs.size(); ++place) {
+                EXPECT_EQ(node->get_input_term(place), inputs[place]);
+                EXPECT_EQ(inputs[place]->get_port_index(), place);
+            }
+            EXPECT_EQ(node->get_input_term(static_cast<unsigned>(inputs.size())), nullptr);
+            EXPECT_EQ(node->get_output_term(static_cast<unsigned>(outputs.size())), nullptr);
+        }
+        expect_links_agree(*m_netlist);
+    }
+}
+
+// An output's fed inputs sit in a list of its own that grows one at a time up to 8 and doubles beyond.
+TEST_F(AtomNetlistTest, AtomFanoutKeepsConnectionOrderThroughDisconnectsAndGrowth) {
+    struct CASE {
+        unsigned fed;                  // inputs connected
+        std::vector<unsigned> dropped; // inputs disconnected or moved, by their number, in this order
+        unsigned fed_again;            // inputs connected after the drops
+    };
+    const std::vector<CASE> cases = {
+        {1, {0}, 0},
+        {3, {1, 0}, 1},
+        {9, {8, 0, 4}, 2},
+        {20, {19, 0, 10, 11, 5}, 9},
+        {40, {39, 38, 0, 1, 20}, 0},
+    };
+    unsigned number = 0;
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.fed);
+        CDB_ATOM_NODE* source = m_builder->add_atom(2, "source" + std::to_string(number));
+        CDB_ATOM_NODE* sink = m_builder->add_atom(2, "sink" + std::to_string(number++));
+        CDB_ATOM_OTERM* out = source->add_output_term(DB_COMB_OUT, 0);
+        CDB_ATOM_OTERM* other_out = atom("ff")->get_output_term_by_type(DB_REG_OUT, 0);
+        std::vector<CDB_ATOM_ITERM*> inputs, expected;
+        auto feed = [&](unsigned count) {
+            for (unsigned i = 0; i < count; ++i) {
+                inputs.push_back(sink->add_input_term(DB_INPUT_PORT_TYPE(200 + inputs.size()), 0));
+                inputs.back()->set_source(out);
+                inputs.back()->set_source(out); // again: no second entry
+                expected.push_back(inputs.back());
+            }
+        };
+        auto listed = [](const CDB_ATOM_OTERM* output) {
+            return std::vector<CDB_ATOM_ITERM*>(output->begin_iterm_fanout(), output->end_iterm_fanout());
+        };
+        feed(test.fed);
+        ASSERT_EQ(listed(out), expected);
+        for (unsigned dropped : test.dropped) {
+            // Every other dropped input moves to another output rather than opening.
+            if (dropped % 2 == 0)
+                inputs[dropped]->disconnect();
+            else
+                inputs[dropped]->set_source(other_out);
+            expected.erase(std::find(expected.begin(), expected.end(), inputs[dropped]));
+            ASSERT_EQ(listed(out), expected) << dropped;
+        }
+        feed(test.fed_again);
+        ASSERT_EQ(listed(out), expected);
+        expect_links_agree(*m_netlist);
+        EXPECT_EQ(out->get_number_of_fanout(), expected.size());
+        EXPECT_EQ(out->get_fanout().front(), expected.empty() ? nullptr : expected.front());
+        EXPECT_EQ(out->get_fanout().back(), expected.empty() ? nullptr : expected.back());
+        EXPECT_EQ(out->get_first_fanout(), expected.empty() ? nullptr : expected.front());
+        // The source goes, and its output with it: what it fed is open.
+        source->delete_node();
+        for (CDB_ATOM_ITERM* input : expected) {
+            EXPECT_EQ(input->get_source(), nullptr);
+            EXPECT_FALSE(input->is_connected());
+        }
+        expect_links_agree(*m_netlist);
+    }
+}
+
+// An atom whose instance name's own text is its name keeps no copy of it: the name stays what it was
+// made with however the instance name changes.
+TEST_F(AtomNetlistTest, AnAtomsNameOutlivesChangesOfItsInstanceName) {
+    const struct {
+        const char* name;
+        const char* name_path; // the instance name given first; "" for none
+    } cases[] = {
+        {"lut2", "top|lut2"}, {"lut2", "top|lut2x"}, {"lut2", "lut2"}, {"", "top|x"}, {"lut2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" named ") + c.name_path);
+        CDB_ATOM_NODE* node = m_builder->add_atom(2, c.name, std::string("top|") + c.name);
+        node->set_instance_name(*c.name_path != '\0' ? hdb_make_instance_name(c.name_path) : nullptr);
+        EXPECT_EQ(node->get_name(), c.name);
+        node->set_instance_name(hdb_make_instance_name("top|other"));
+        EXPECT_EQ(node->get_name(), c.name);
+        node->set_instance_name(hdb_make_instance_name(std::string("top|b|") + c.name));
+        EXPECT_EQ(node->get_name(), c.name);
+        node->set_instance_name(nullptr);
+        EXPECT_EQ(node->get_name(), c.name);
+        node->set_instance_name(hdb_make_instance_name(std::string("top|") + c.name));
+        EXPECT_EQ(node->get_name(), c.name);
+        node->delete_node();
+    }
+}
+
 TEST_F(AtomNetlistTest, KindTestsComeFromTheTypeTable) {
     struct CASE {
         int type;
