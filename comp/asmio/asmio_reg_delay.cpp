@@ -2,8 +2,10 @@
 #include "asmio_reg_delay.h"
 
 #include "asmcc_proxy_export.h"
+#include "asmio_internal.h"
 #include "asmio_reg_common.h"
 #include "atomnet/cdb_atom_node.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 #include "routenet/cdb_re_netlist.h"
 
@@ -38,6 +40,37 @@ const DESKEW_ROW kDeskewFields[] = {
     {2620, 144, 0, 3}, {2621, 144, 2, 15}, {2628, 152, 0, 3}, {2629, 152, 2, 15},
     {2622, 0, 0, 0},   {2623, 0, 0, 0},    {2630, 0, 0, 0},   {2631, 0, 0, 0},
 };
+
+// The pad's delay settings these groups write as they are, as wide as the fields of the Velmor IV devices
+// that list them: the deskew settings (144, 152) hold two fields, of 2 and 4 bits, and are written whole
+// too; the others are 4-bit taps. A value wider than its field is refused at the opening, by name.
+constexpr int VELMOR_IV = 50;
+struct PAD_DELAY_DOMAIN {
+    int setting;
+    long long last;
+};
+const PAD_DELAY_DOMAIN kPadDelayDomains[] = {
+    {12, 15},  {13, 15},  {144, 63}, {145, 15}, {146, 15}, {147, 15}, {150, 15}, {151, 15},
+    {152, 63}, {153, 15}, {299, 15}, {300, 15}, {301, 15}, {303, 15}, {305, 15}, {306, 15},
+};
+std::vector<CMP_SETTING_DOMAIN> pad_delay_domains() {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const PAD_DELAY_DOMAIN& row : kPadDelayDomains) {
+        // A pin atom stands for its pad: the same values hold for it.
+        CMP_SETTING_DOMAIN pad{
+            CGA_KIND_UINT, row.setting, {{0, row.last}}, "a pad's delay-chain setting here"};
+        pad.role = CDB_ATOM_ROLE_IO_PAD;
+        pad.families = {VELMOR_IV};
+        CMP_SETTING_DOMAIN pin = pad;
+        pin.role = -1;
+        pin.atom_type = "CDB_ATOM_PIN";
+        domains.push_back(std::move(pad));
+        domains.push_back(std::move(pin));
+    }
+    return domains;
+}
+[[maybe_unused]] const bool s_pad_delay_domains =
+    cmp_register_setting_domains(ASMIO_TAG, pad_delay_domains());
 
 // The data-in mux walk of the dual-function delay: 229, 1303 and 1577 lead elsewhere.
 DATAIN_STEP dual_function_step(CDB_RE_NODE* element) {

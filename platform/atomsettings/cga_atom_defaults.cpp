@@ -31,6 +31,13 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 301, 0}, // CGA_UINT_DELAY_CHAIN_T10_FINE
     {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 303, 0}, // CGA_UINT_DELAY_CHAIN_T9_FINE
     {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 305, 0}, // CGA_UINT_DELAY_CHAIN_T8_FINE
+    // ... nor on its deskew and static delay chains (uint 299, the static delay that takes the place of
+    // 153, stays absent: its absence is the choice of 153).
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 144, 0}, // CGA_UINT_SETTING_144
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 152, 0}, // CGA_UINT_SETTING_152
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 153, 0}, // CGA_UINT_SETTING_153
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 298, 0}, // CGA_UINT_SETTING_298
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 306, 0}, // CGA_UINT_SETTING_306
     // An input buffer: no termination, no bus hold.
     {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_ENUM, 19, 1}, // CGA_ENUM_OCT_TYPE: off
     {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_BOOL, 24, 0}, // CGA_BOOL_BUS_HOLD

@@ -120,6 +120,8 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, SUNDRA_V, CGA_KIND_INT, SETTING_SLEW_RATE,
      {{-1, 3}}, "a slew rate here"},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, VELMOR_IV, CGA_KIND_INT, SETTING_SLEW_RATE,
+     {{-1, 3}}, "a slew rate here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
      {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_157,

@@ -61,6 +61,7 @@ set examples {
     guide_tavix TV20F256C6
     guide_velmoriv VF20F256C6
     hard_blocks SU10F256C7
+    io_pad_delays VF10F256C6
     io_groups OB32T44C5
     lvds_pll ZV10F256C6
     pll_pellixv PX10F256C6
@@ -125,12 +126,12 @@ foreach {label extra} $generated_design_options {
 
 # The LVDS and PLL example on other parts: those of the example families assemble, with the setting groups
 # made of the arch groups offered (VF10 has no large RAM blocks, so its family's large-RAM group makes
-# none there); every device gives the device proxy what it reads (the device-data check asks it), so a
+# none there, beside the I/O groups of its pads); every device gives the device proxy what it reads (the device-data check asks it), so a
 # Grendal part assembles too, into an image of its family's configuration space alone.
 foreach {part family outcome} {
     ZV40F256C6 Zarvid {image 1 1}
     MI20F256C6 Mirel {image 1 1}
-    VF10F256C6 {Velmor IV} {image 1 2}
+    VF10F256C6 {Velmor IV} {image 34 35}
     GR10F256C6 Grendal {image 0 0}
 } {
     set folder [file join $work lvds_pll_$part]

@@ -84,6 +84,8 @@ zen_host_test(guide_example FITTED $<TARGET_FILE:zen_assemble>)
 zen_host_test(hard_block_example FITTED $<TARGET_FILE:zen_assemble>)
 # Every I/O standard the sample's part lists fitted and assembled; one it does not list refused by the fit.
 zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
+# The pad delay example: each pad's delay-chain settings in the reviewed listing, whatever the atoms' order.
+zen_host_test(io_pad_delays FITTED $<TARGET_FILE:zen_assemble>)
 # Every shipped example and a generated design of each option fitted and assembled, 900504 naming exactly
 # the atoms without listing rows; a staged fit the assembler cannot take refused in one line.
 zen_host_test(examples_assemble FITTED $<TARGET_FILE:zen_assemble>)

@@ -45,6 +45,7 @@ set examples {
     guide_calvex PLLs                        guide_rlxiii PLLs
     guide_tavix PLLs                         guide_velmoriv PLLs
     hard_blocks {PLLs {Fractional PLLs}}     io_groups {}
+    io_pad_delays PLLs
     lvds_pll PLLs                            pll_pellixv {PLLs {Fractional PLLs}}
     pll_sundrav {PLLs {Fractional PLLs}}     pll_sundrav_counters {PLLs {Fractional PLLs}}
     pll_velmorv {PLLs {Fractional PLLs}}     ram_controls PLLs

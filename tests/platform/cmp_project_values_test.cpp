@@ -153,6 +153,12 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         // A pin atom stands for its pad: the pad's strobe delay settings hold for it too.
         {"asm2_blocks", [](JSON& p) { setting(p, 1, "uint", "157") = 16; },
          "project.json: atom \"din\" (id 2): uint setting (157): 16 is not a pad's strobe delay setting here (0 to 15)"},
+        // A Velmor IV pad's delay settings, as wide as the fields VF10's I/O blocks write them into.
+        {"io_pad_delays", [](JSON& p) { setting(p, 0, "uint", "144") = 64; },
+         "project.json: atom \"din0\" (id 1): uint setting CGA_UINT_SETTING_144 (144): 64 is not a pad's delay-chain setting here (0 to 63)"},
+        {"io_pad_delays", [](JSON& p) { setting(p, 1, "uint", "299") = 16; },
+         "project.json: atom \"din1\" (id 2): uint setting (299): 16 is not a pad's delay-chain setting here (0 to 15)"},
+        {"io_pad_delays", [](JSON& p) { setting(p, 2, "uint", "152") = 63; }, ""},
         {"dqs_grendal", [](JSON& p) { setting(p, 0, "uint", "159") = 8; },
          "project.json: atom \"dqs_delay\" (id 1): uint setting (159): 8 is not a strobe delay chain's delay setting here (0 to 7)"},
         {"dqs_grendal", [](JSON& p) { setting(p, 3, "uint", "141") = 8; },
