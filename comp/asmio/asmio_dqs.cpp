@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,11 +43,14 @@ constexpr int SETTING_CPS_DYNAMIC = 558;       // bool, read at the postamble ze
 // block of a device that lists the group, and none of them with a default.
 constexpr int SETTING_PHASE = 324;             // int: a delay chain's phase (Velmor V)
 constexpr int SETTING_USE_PHASECTRL = 234;     // bool (Velmor V delay chain)
+constexpr int SETTING_OFFSET_CTRL = 413;       // bool, the offset-control input's use (Velmor V delay chain)
 constexpr int SETTING_CHAIN_490 = 490;         // bool (delay chain)
 constexpr int SETTING_CHAIN_492 = 492;         // bool (Sundra V delay chain)
 constexpr int SETTING_CHAIN_TEST_MODE = 209;   // enum (Sundra V delay chain)
 constexpr int SETTING_ENABLE_CTRL_DELAY = 422; // uint (Velmor V enable control)
-constexpr int SETTING_USE_PVT = 488;           // bool (Velmor V enable control)
+constexpr int SETTING_USE_PVT = 488;           // bool (Velmor V enable control and DQS configuration)
+constexpr int SETTING_POSTAMBLE_DELAY = 421;   // uint, the postamble's extra delay (Velmor V enable control)
+constexpr int SETTING_DCA_SELECT = 411;        // int, calibration input (Velmor V DQS configuration)
 constexpr int SETTING_ENABLE_CTRL_239 = 239;   // bool (Velmor V enable control)
 constexpr int SETTING_ENABLE_CTRL_242 = 242;   // bool (Velmor V enable control)
 constexpr int SETTING_ENABLE_CTRL_243 = 243;   // bool (Velmor V enable control)
@@ -56,8 +61,12 @@ constexpr int SETTING_USE_MASTER_IN = 235;     // bool (Velmor V clock divider)
 constexpr int SETTING_LFIFO_LATENCY = 402;     // int (Sundra V read FIFO)
 constexpr int SETTING_FIFO_MODE = 5019;        // enum (Sundra V input FIFO)
 constexpr int SETTING_FIFO_TX_OUTCLK = 617;    // bool (Sundra V input FIFO)
+constexpr int SETTING_OFFSET_CTRL_IV = 119;    // bool, offset-control use (Velmor IV delay chain)
+constexpr int SETTING_ENHANCED = 432;          // bool, enhanced mode (Velmor IV T7 and T11 chains)
+constexpr int SETTING_CONFIG_ENHANCED = 433;   // bool, enhanced mode (Velmor IV DQS configuration)
 constexpr int SUNDRA_V = 8;
 constexpr int VELMOR_V = 48;
+constexpr int VELMOR_IV = 50;
 CMP_SETTING_DOMAIN required_setting(const char* atom_type, CGA_DATA_KIND kind, int id,
                                     std::vector<CMP_VALUE_RANGE> values, const char* what,
                                     std::vector<int> families) {
@@ -76,6 +85,7 @@ const std::vector<CMP_VALUE_RANGE> BOOL_VALUES = {{0, 1}};
 constexpr const char* DELAY_CHAIN = "CDB_ATOM_DQS_DELAY_CHAIN";
 constexpr const char* ENABLE_CTRL = "CDB_ATOM_DQS_ENABLE_CTRL";
 constexpr const char* CLOCK_DIVIDER = "CDB_ATOM_IO_CLOCK_DIVIDER";
+constexpr const char* DQS_CONFIG = "CDB_ATOM_DQS_CONFIG";
 constexpr const char* IR_FIFO = "CDB_ATOM_IR_FIFO_USERDES";
 constexpr int SETTING_FIFO_DATA_WIDTH = 504; // uint (Sundra V input FIFO)
 CMP_SETTING_DOMAIN fifo_data_width_required() {
@@ -100,6 +110,8 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe delay chain's phase-control use", {VELMOR_V}),
                 required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_CHAIN_490, BOOL_VALUES,
                                  "a strobe delay chain's setting", {SUNDRA_V, VELMOR_V}),
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_OFFSET_CTRL, BOOL_VALUES,
+                                 "a strobe delay chain's offset-control use", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_UINT, SETTING_ENABLE_CTRL_DELAY, {{0, 7}},
                                  "a strobe enable control's delay setting", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
@@ -112,6 +124,12 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe enable control's setting", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_ENUM, SETTING_PHASE_TRANSFER, {{0, 7}},
                                  "a strobe enable control's cycle delay", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_UINT, SETTING_POSTAMBLE_DELAY, {{0, 4294967295LL}},
+                                 "a strobe enable control's postamble delay", {VELMOR_V}),
+                required_setting(DQS_CONFIG, CGA_KIND_INT, SETTING_DCA_SELECT, {{0, 12}},
+                                 "a DQS configuration's duty-cycle calibration input", {VELMOR_V}),
+                required_setting(DQS_CONFIG, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
+                                 "a DQS configuration's compensation use", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_ENUM, SETTING_INVERT_PHASE, {{0, 7}},
                                  "an I/O clock divider's phase inversion", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_BOOL, SETTING_USE_MASTER_IN, BOOL_VALUES,
@@ -125,6 +143,13 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe enable control's delay", {SUNDRA_V}),
                 required_setting("CDB_ATOM_LFIFO", CGA_KIND_INT, SETTING_LFIFO_LATENCY, {{0, 15}},
                                  "a read FIFO's latency", {SUNDRA_V}),
+                // Velmor IV: the delay chains of its DQS blocks.
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_OFFSET_CTRL_IV, BOOL_VALUES,
+                                 "a strobe delay chain's offset-control use", {VELMOR_IV}),
+                required_setting("CDB_ATOM_DELAY_CHAIN", CGA_KIND_BOOL, SETTING_ENHANCED, BOOL_VALUES,
+                                 "a strobe-path delay chain's enhanced mode", {VELMOR_IV}),
+                required_setting(DQS_CONFIG, CGA_KIND_BOOL, SETTING_CONFIG_ENHANCED, BOOL_VALUES,
+                                 "a DQS configuration's enhanced mode", {VELMOR_IV}),
                 // The input FIFO and deserialiser: its mode (the FIFO groups' and the LVDS report's) and
                 // whether it serves as a transmitter's output clock (the report's).
                 required_setting(IR_FIFO, CGA_KIND_ENUM, SETTING_FIFO_MODE, {{0, 4}}, "an input FIFO's mode",
@@ -1372,7 +1397,25 @@ void ASMIO_MIO_DQS_CGA_UINT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
         return;
     CDB_ATOM_NODE* result_atom = atom;
     if (from == DQS_PAD) {
-        result_atom = s_modular_io_pin_model->get_io_pad_pointer(block(kind), io);
+        // The strobe's delays are settings of the pin on its DQS pad: a chain or enable on a DQS site whose
+        // strobe pad holds no pin, or a pin without the setting, is the project's fault, refused by name.
+        result_atom = s_modular_io_pin_model->exists_io_pad_pointer(block(kind), io)
+                          ? s_modular_io_pin_model->get_io_pad_pointer(block(kind), io)
+                          : nullptr;
+        ulong32 value = 0;
+        if (result_atom == nullptr || !asmio_try_read_uint(result_atom, setting, value)) {
+            const std::string where = result_atom == nullptr
+                                          ? std::string("holds no pin")
+                                          : "holds pin \"" + result_atom->get_name() +
+                                                "\", which has no uint setting " + std::to_string(setting);
+            throw std::runtime_error(
+                std::string(is_dqs_enable(atom) ? "DQS enable" : "DQS delay chain") + " \"" +
+                atom->get_name() + "\" (id " + std::to_string(atom->get_id()) +
+                "): the strobe pad of its DQS site " + where +
+                "; the strobe pin there holds the delays its DQS site is configured with");
+        }
+        mux_select(static_cast<ulong32>(index), value, streams);
+        return;
     } else if (from == OWN_PAD) {
         int own_kind = 0;
         const long32 own = local_io_index(own_kind);

@@ -22,6 +22,8 @@ foreach {example places} {
         clkdiv_phase0 1346 834 pst0_phase0 1347 834 pst_phase0 1348 834 rsc0_phase0 1349 834
         rsc_phase0 1350 834}
     dqs_grendal {dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
+    dqs_vl5_datapath {dqs_config 1317 636 dqs_delay 1310 627 dqs_enable_ctrl 1314 629 clk_div 1316 631}
+    dqs_generic_datapath {dqs_config 1316 636 dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
 } {
     set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
@@ -86,6 +88,20 @@ expect "the lines only the trait-13 part writes are the complementary writes at 
         {52 1 1 1 1571} {52 1 4 1 1820} {52 1 1 1 1899} {52 1 0 1 1902} {52 1 1 1 1575} {52 1 6 1 1854}
         {52 1 1 1 1907} {52 1 0 1 1910}
     } 0 end]}
+
+# A strobe's delays are settings of the pin on its DQS pad: a delay chain whose DQS pad holds no pin, or
+# a pin there without the setting the device's groups read, is refused naming the chain, not with an
+# internal error.
+foreach {name example edits message} {
+    strobe_pad_without_a_pin dqs_generic_datapath
+        {{"value": "PIN_A1"} {"value": "PIN_A2"}}
+        {DQS delay chain "dqs_delay" (id 3): the strobe pad of its DQS site holds no pin; the strobe pin there holds the delays its DQS site is configured with}
+    strobe_pin_without_a_delay dqs_grendal
+        {{"149": 3, "19": 1, "304": 6} {"149": 3, "304": 6}}
+        {DQS delay chain "dqs_delay" (id 1): the strobe pad of its DQS site holds pin "dqs", which has no uint setting 19; the strobe pin there holds the delays its DQS site is configured with}
+} {
+    check_refused_edits $name $name $example $edits $message
+}
 
 file delete -force $work
 finish "DQS examples"
