@@ -8,6 +8,7 @@
 #include "asmio_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
@@ -1173,6 +1174,7 @@ namespace {
 // Every instance of an input comes straight from the DQS configuration atom with the expected usage.
 void check_dqs_config_connection(CDB_ATOM_NODE* atom, int port, int instances, int usage, const char* missing_text,
                                  const char* usage_text) {
+    asmio_dqs::refuse_unless_config_drives(atom, port, instances, {usage});
     for (int i = 0; i < instances; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
         ASMIO_REQUIRE(iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd(), missing_text);
@@ -1429,6 +1431,36 @@ void ASMIO_MIO_DQS_CGA_UINT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
 namespace asmio_dqs {
 
 bool is_used_input(const CDB_ATOM_ITERM* iterm) { return iterm != nullptr && cdb_is_connected(iterm); }
+
+// The project's fault, named: an input that the block's DQS configuration must drive is open, tied,
+// or driven by another atom or another output of it.
+void refuse_unless_config_drives(CDB_ATOM_NODE* atom, int port, int instances, std::initializer_list<int> outputs,
+                                 bool or_enable_ctrl) {
+    for (int i = 0; i < instances; ++i) {
+        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
+        CDB_ATOM_OTERM* oterm = is_used_input(iterm) && !iterm->is_vcc_or_gnd() ? iterm->get_source() : nullptr;
+        CDB_ATOM_NODE* source = oterm != nullptr ? oterm->get_my_node() : nullptr;
+        const bool kind = source != nullptr && (is_dqs_config(source) || (or_enable_ctrl && is_dqs_enable_ctrl(source)));
+        bool output = false;
+        for (int o : outputs)
+            output = output || (oterm != nullptr && static_cast<int>(oterm->get_any_usage_as()) == o);
+        if (kind && output)
+            continue;
+        std::string wanted;
+        for (int o : outputs)
+            wanted += (wanted.empty() ? "" : " or ") + std::to_string(o);
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+        const std::string what = source == nullptr ? (is_used_input(iterm) ? "is tied to a constant" : "is open")
+                                                   : "is driven by atom \"" + source->get_name() + "\" (output " +
+                                                         std::to_string(static_cast<int>(oterm->get_any_usage_as())) +
+                                                         ")";
+        throw std::runtime_error((info != nullptr ? info->user : std::string("atom")) + " \"" + atom->get_name() +
+                                 "\" (id " + std::to_string(atom->get_id()) + "): its input port " +
+                                 std::to_string(port) + "[" + std::to_string(i) + "] " + what +
+                                 "; at its site it takes that input from output " + wanted +
+                                 " of its DQS block's configuration" + (or_enable_ctrl ? " or enable control" : ""));
+    }
+}
 
 // A register marked used keeps its clock enable and resets inactive.
 void check_dqs_register_controls(CDB_ATOM_NODE* atom) {

@@ -510,6 +510,10 @@ void ASMIO_MIO_DQS_VL5_DYNAMIC_DELAY_SETTING::process_atom(CDB_ATOM_NODE* atom, 
     default:
         ASMIO_FAIL("Unsupported Dynamic Delay Chain in DQS block detected.");
     }
+    if (t11)
+        refuse_unless_config_drives(atom, 269, inputs, {source_usage, alt_usage}, true);
+    else
+        refuse_unless_config_drives(atom, 269, inputs, {source_usage});
     for (int i = 0; i < inputs; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), static_cast<unsigned short>(i));
         ASMIO_REQUIRE(is_driven(iterm), "cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()");
@@ -888,6 +892,8 @@ void ASMIO_MIO_VL5_DQS_EXISTS_ATOM::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETT
         if (!t11 || (usage != 63 && usage != 64))
             return;
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), 0);
+        if (!is_driven(iterm))
+            refuse_unless_config_drives(atom, 269, 1, {4612, 542});
         ASMIO_REQUIRE(is_driven(iterm), "cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()");
         CDB_ATOM_NODE* source = source_atom(iterm);
         if (!is_dqs_config(source)) {

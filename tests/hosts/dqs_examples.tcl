@@ -90,8 +90,9 @@ expect "the lines only the trait-13 part writes are the complementary writes at 
     } 0 end]}
 
 # A strobe's delays are settings of the pin on its DQS pad: a delay chain whose DQS pad holds no pin, or
-# a pin there without the setting the device's groups read, is refused naming the chain, not with an
-# internal error.
+# a pin there without the setting the device's groups read, is refused naming the chain, and so is a
+# strobe-path delay chain whose delay controls its block's DQS configuration does not drive; none ends
+# with an internal error.
 foreach {name example edits message} {
     strobe_pad_without_a_pin dqs_generic_datapath
         {{"value": "PIN_A1"} {"value": "PIN_A2"}}
@@ -99,6 +100,12 @@ foreach {name example edits message} {
     strobe_pin_without_a_delay dqs_grendal
         {{"149": 3, "19": 1, "304": 6} {"149": 3, "304": 6}}
         {DQS delay chain "dqs_delay" (id 1): the strobe pad of its DQS site holds pin "dqs", which has no uint setting 19; the strobe pin there holds the delays its DQS site is configured with}
+    t7_control_open dqs_generic_datapath
+        {{{"from": [2, 536, 3], "to": [5, 269, 3]},} {}}
+        {delay chain "dqs~t7" (id 5): its input port 269\[3\] is open; at its site it takes that input from output 536 of its DQS block's configuration}
+    t11_control_tied dqs_vl5_datapath
+        {{{"from": [1, 4612, 0], "to": [6, 269, 7]}} {{"const": "gnd", "to": [6, 269, 7]}}}
+        {delay chain "postamble~t11_disable" (id 6): its input port 269\[7\] is tied to a constant; at its site it takes that input from output 4612 or 4661 of its DQS block's configuration or enable control}
 } {
     check_refused_edits $name $name $example $edits $message
 }
