@@ -131,6 +131,8 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a DQS configuration's duty-cycle calibration input", {VELMOR_V}),
                 required_setting(DQS_CONFIG, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
                                  "a DQS configuration's compensation use", {VELMOR_V}),
+                required_setting("CDB_ATOM_DELAY_CHAIN", CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
+                                 "a strobe-path delay chain's compensation use", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_ENUM, SETTING_INVERT_PHASE, {{0, 7}},
                                  "an I/O clock divider's phase inversion", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_BOOL, SETTING_USE_MASTER_IN, BOOL_VALUES,

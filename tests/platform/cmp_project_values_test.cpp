@@ -300,6 +300,8 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
         {"dqs_vl5_datapath", [](JSON& p) { setting(p, 0, "int", "411") = 12; }, ""},
         {"dqs_vl5_datapath", [](JSON& p) { p["atoms"][0]["settings"].erase("bool"); },
          "project.json: atom \"dqs_config\" (id 1): bool setting (488): not given; a DQS configuration's compensation use has no default (false or true)"},
+        {"dqs_vl5_datapath", [](JSON& p) { p["atoms"][5].erase("settings"); },
+         "project.json: atom \"postamble~t11_disable\" (id 6): bool setting (488): not given; a strobe-path delay chain's compensation use has no default (false or true)"},
         {"dqs_generic_datapath", [](JSON& p) { p["atoms"][1].erase("settings"); },
          "project.json: atom \"dqs_config\" (id 2): bool setting (433): not given; a DQS configuration's enhanced mode has no default (false or true)"},
         {"dqs_generic_datapath", [](JSON& p) { p["atoms"][6].erase("settings"); },
