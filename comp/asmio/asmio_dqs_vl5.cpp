@@ -22,6 +22,8 @@
 
 #include <cstring>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // The named switches read in this file.
@@ -1146,6 +1148,11 @@ bool ASMIO_MIO_DQS_ARCH_GROUP::get_vl5_dqs_input_port_status(CDB_ATOM_NODE* atom
                 ASMIO_REQUIRE(b(14), "exists_enable_ctrl");
                 if (!b(15))
                     found = 560;
+                if ((b(63) || b(64)) && !(single_or_2_fanout(atom, 525, 63, 19) && single_or_2_fanout(atom, 525, 64, 19)))
+                    throw std::runtime_error(
+                        "DQS enable control \"" + atom->get_name() + "\" (id " + std::to_string(atom->get_id()) +
+                        "): its DQS block holds a T11 delay chain, and its output 525 does not drive the data input "
+                        "(19) of both T11 chains of the block, the disabling and the enabling one, alone");
                 if ((b(63) || b(64)) && !(single_or_2_fanout(atom, 525, 63, 19) && single_or_2_fanout(atom, 525, 64, 19)))
                     ASMIO_FAIL(("(" + fanout_test_text("is_single_or_2_fanout", 525, 63, 19) + ") && (" +
                                 fanout_test_text("is_single_or_2_fanout", 525, 64, 19) + ")")

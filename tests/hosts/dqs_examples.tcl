@@ -106,6 +106,11 @@ foreach {name example edits message} {
     t11_control_tied dqs_vl5_datapath
         {{{"from": [1, 4612, 0], "to": [6, 269, 7]}} {{"const": "gnd", "to": [6, 269, 7]}}}
         {delay chain "postamble~t11_disable" (id 6): its input port 269\[7\] is tied to a constant; at its site it takes that input from output 4612 or 4661 of its DQS block's configuration or enable control}
+    enable_control_beside_t11s_it_does_not_drive dqs_vl5_datapath
+        {DQSENABLECTRL_X0_Y0_N0 DQSENABLECTRL_X9_Y0_N1
+         {{"from": [3, 525, 0], "to": [6, "DB_DATA_IN", 0]}} {{"const": "gnd", "to": [6, "DB_DATA_IN", 0]}}
+         {{"from": [3, 525, 0], "to": [7, "DB_DATA_IN", 0]}} {{"const": "gnd", "to": [7, "DB_DATA_IN", 0]}}}
+        {DQS enable control "dqs_enable_ctrl" (id 3): its DQS block holds a T11 delay chain, and its output 525 does not drive the data input (19) of both T11 chains of the block, the disabling and the enabling one, alone}
 } {
     check_refused_edits $name $name $example $edits $message
 }
