@@ -8,6 +8,7 @@
 #include "asmio_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
@@ -25,6 +26,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,11 +44,14 @@ constexpr int SETTING_CPS_DYNAMIC = 558;       // bool, read at the postamble ze
 // block of a device that lists the group, and none of them with a default.
 constexpr int SETTING_PHASE = 324;             // int: a delay chain's phase (Velmor V)
 constexpr int SETTING_USE_PHASECTRL = 234;     // bool (Velmor V delay chain)
+constexpr int SETTING_OFFSET_CTRL = 413;       // bool, the offset-control input's use (Velmor V delay chain)
 constexpr int SETTING_CHAIN_490 = 490;         // bool (delay chain)
 constexpr int SETTING_CHAIN_492 = 492;         // bool (Sundra V delay chain)
 constexpr int SETTING_CHAIN_TEST_MODE = 209;   // enum (Sundra V delay chain)
 constexpr int SETTING_ENABLE_CTRL_DELAY = 422; // uint (Velmor V enable control)
-constexpr int SETTING_USE_PVT = 488;           // bool (Velmor V enable control)
+constexpr int SETTING_USE_PVT = 488;           // bool (Velmor V enable control and DQS configuration)
+constexpr int SETTING_POSTAMBLE_DELAY = 421;   // uint, the postamble's extra delay (Velmor V enable control)
+constexpr int SETTING_DCA_SELECT = 411;        // int, calibration input (Velmor V DQS configuration)
 constexpr int SETTING_ENABLE_CTRL_239 = 239;   // bool (Velmor V enable control)
 constexpr int SETTING_ENABLE_CTRL_242 = 242;   // bool (Velmor V enable control)
 constexpr int SETTING_ENABLE_CTRL_243 = 243;   // bool (Velmor V enable control)
@@ -56,8 +62,12 @@ constexpr int SETTING_USE_MASTER_IN = 235;     // bool (Velmor V clock divider)
 constexpr int SETTING_LFIFO_LATENCY = 402;     // int (Sundra V read FIFO)
 constexpr int SETTING_FIFO_MODE = 5019;        // enum (Sundra V input FIFO)
 constexpr int SETTING_FIFO_TX_OUTCLK = 617;    // bool (Sundra V input FIFO)
+constexpr int SETTING_OFFSET_CTRL_IV = 119;    // bool, offset-control use (Velmor IV delay chain)
+constexpr int SETTING_ENHANCED = 432;          // bool, enhanced mode (Velmor IV T7 and T11 chains)
+constexpr int SETTING_CONFIG_ENHANCED = 433;   // bool, enhanced mode (Velmor IV DQS configuration)
 constexpr int SUNDRA_V = 8;
 constexpr int VELMOR_V = 48;
+constexpr int VELMOR_IV = 50;
 CMP_SETTING_DOMAIN required_setting(const char* atom_type, CGA_DATA_KIND kind, int id,
                                     std::vector<CMP_VALUE_RANGE> values, const char* what,
                                     std::vector<int> families) {
@@ -76,6 +86,7 @@ const std::vector<CMP_VALUE_RANGE> BOOL_VALUES = {{0, 1}};
 constexpr const char* DELAY_CHAIN = "CDB_ATOM_DQS_DELAY_CHAIN";
 constexpr const char* ENABLE_CTRL = "CDB_ATOM_DQS_ENABLE_CTRL";
 constexpr const char* CLOCK_DIVIDER = "CDB_ATOM_IO_CLOCK_DIVIDER";
+constexpr const char* DQS_CONFIG = "CDB_ATOM_DQS_CONFIG";
 constexpr const char* IR_FIFO = "CDB_ATOM_IR_FIFO_USERDES";
 constexpr int SETTING_FIFO_DATA_WIDTH = 504; // uint (Sundra V input FIFO)
 CMP_SETTING_DOMAIN fifo_data_width_required() {
@@ -100,6 +111,8 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe delay chain's phase-control use", {VELMOR_V}),
                 required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_CHAIN_490, BOOL_VALUES,
                                  "a strobe delay chain's setting", {SUNDRA_V, VELMOR_V}),
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_OFFSET_CTRL, BOOL_VALUES,
+                                 "a strobe delay chain's offset-control use", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_UINT, SETTING_ENABLE_CTRL_DELAY, {{0, 7}},
                                  "a strobe enable control's delay setting", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
@@ -112,6 +125,14 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe enable control's setting", {VELMOR_V}),
                 required_setting(ENABLE_CTRL, CGA_KIND_ENUM, SETTING_PHASE_TRANSFER, {{0, 7}},
                                  "a strobe enable control's cycle delay", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_UINT, SETTING_POSTAMBLE_DELAY, {{0, 4294967295LL}},
+                                 "a strobe enable control's postamble delay", {VELMOR_V}),
+                required_setting(DQS_CONFIG, CGA_KIND_INT, SETTING_DCA_SELECT, {{0, 12}},
+                                 "a DQS configuration's duty-cycle calibration input", {VELMOR_V}),
+                required_setting(DQS_CONFIG, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
+                                 "a DQS configuration's compensation use", {VELMOR_V}),
+                required_setting("CDB_ATOM_DELAY_CHAIN", CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
+                                 "a strobe-path delay chain's compensation use", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_ENUM, SETTING_INVERT_PHASE, {{0, 7}},
                                  "an I/O clock divider's phase inversion", {VELMOR_V}),
                 required_setting(CLOCK_DIVIDER, CGA_KIND_BOOL, SETTING_USE_MASTER_IN, BOOL_VALUES,
@@ -125,6 +146,13 @@ CMP_SETTING_DOMAIN fifo_data_width_required() {
                                  "a strobe enable control's delay", {SUNDRA_V}),
                 required_setting("CDB_ATOM_LFIFO", CGA_KIND_INT, SETTING_LFIFO_LATENCY, {{0, 15}},
                                  "a read FIFO's latency", {SUNDRA_V}),
+                // Velmor IV: the delay chains of its DQS blocks.
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_OFFSET_CTRL_IV, BOOL_VALUES,
+                                 "a strobe delay chain's offset-control use", {VELMOR_IV}),
+                required_setting("CDB_ATOM_DELAY_CHAIN", CGA_KIND_BOOL, SETTING_ENHANCED, BOOL_VALUES,
+                                 "a strobe-path delay chain's enhanced mode", {VELMOR_IV}),
+                required_setting(DQS_CONFIG, CGA_KIND_BOOL, SETTING_CONFIG_ENHANCED, BOOL_VALUES,
+                                 "a DQS configuration's enhanced mode", {VELMOR_IV}),
                 // The input FIFO and deserialiser: its mode (the FIFO groups' and the LVDS report's) and
                 // whether it serves as a transmitter's output clock (the report's).
                 required_setting(IR_FIFO, CGA_KIND_ENUM, SETTING_FIFO_MODE, {{0, 4}}, "an input FIFO's mode",
@@ -1148,6 +1176,7 @@ namespace {
 // Every instance of an input comes straight from the DQS configuration atom with the expected usage.
 void check_dqs_config_connection(CDB_ATOM_NODE* atom, int port, int instances, int usage, const char* missing_text,
                                  const char* usage_text) {
+    asmio_dqs::refuse_unless_config_drives(atom, port, instances, {usage});
     for (int i = 0; i < instances; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
         ASMIO_REQUIRE(iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd(), missing_text);
@@ -1372,7 +1401,25 @@ void ASMIO_MIO_DQS_CGA_UINT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
         return;
     CDB_ATOM_NODE* result_atom = atom;
     if (from == DQS_PAD) {
-        result_atom = s_modular_io_pin_model->get_io_pad_pointer(block(kind), io);
+        // The strobe's delays are settings of the pin on its DQS pad: a chain or enable on a DQS site whose
+        // strobe pad holds no pin, or a pin without the setting, is the project's fault, refused by name.
+        result_atom = s_modular_io_pin_model->exists_io_pad_pointer(block(kind), io)
+                          ? s_modular_io_pin_model->get_io_pad_pointer(block(kind), io)
+                          : nullptr;
+        ulong32 value = 0;
+        if (result_atom == nullptr || !asmio_try_read_uint(result_atom, setting, value)) {
+            const std::string where = result_atom == nullptr
+                                          ? std::string("holds no pin")
+                                          : "holds pin \"" + result_atom->get_name() +
+                                                "\", which has no uint setting " + std::to_string(setting);
+            throw std::runtime_error(
+                std::string(is_dqs_enable(atom) ? "DQS enable" : "DQS delay chain") + " \"" +
+                atom->get_name() + "\" (id " + std::to_string(atom->get_id()) +
+                "): the strobe pad of its DQS site " + where +
+                "; the strobe pin there holds the delays its DQS site is configured with");
+        }
+        mux_select(static_cast<ulong32>(index), value, streams);
+        return;
     } else if (from == OWN_PAD) {
         int own_kind = 0;
         const long32 own = local_io_index(own_kind);
@@ -1386,6 +1433,36 @@ void ASMIO_MIO_DQS_CGA_UINT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
 namespace asmio_dqs {
 
 bool is_used_input(const CDB_ATOM_ITERM* iterm) { return iterm != nullptr && cdb_is_connected(iterm); }
+
+// The project's fault, named: an input that the block's DQS configuration must drive is open, tied,
+// or driven by another atom or another output of it.
+void refuse_unless_config_drives(CDB_ATOM_NODE* atom, int port, int instances, std::initializer_list<int> outputs,
+                                 bool or_enable_ctrl) {
+    for (int i = 0; i < instances; ++i) {
+        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
+        CDB_ATOM_OTERM* oterm = is_used_input(iterm) && !iterm->is_vcc_or_gnd() ? iterm->get_source() : nullptr;
+        CDB_ATOM_NODE* source = oterm != nullptr ? oterm->get_my_node() : nullptr;
+        const bool kind = source != nullptr && (is_dqs_config(source) || (or_enable_ctrl && is_dqs_enable_ctrl(source)));
+        bool output = false;
+        for (int o : outputs)
+            output = output || (oterm != nullptr && static_cast<int>(oterm->get_any_usage_as()) == o);
+        if (kind && output)
+            continue;
+        std::string wanted;
+        for (int o : outputs)
+            wanted += (wanted.empty() ? "" : " or ") + std::to_string(o);
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+        const std::string what = source == nullptr ? (is_used_input(iterm) ? "is tied to a constant" : "is open")
+                                                   : "is driven by atom \"" + source->get_name() + "\" (output " +
+                                                         std::to_string(static_cast<int>(oterm->get_any_usage_as())) +
+                                                         ")";
+        throw std::runtime_error((info != nullptr ? info->user : std::string("atom")) + " \"" + atom->get_name() +
+                                 "\" (id " + std::to_string(atom->get_id()) + "): its input port " +
+                                 std::to_string(port) + "[" + std::to_string(i) + "] " + what +
+                                 "; at its site it takes that input from output " + wanted +
+                                 " of its DQS block's configuration" + (or_enable_ctrl ? " or enable control" : ""));
+    }
+}
 
 // A register marked used keeps its clock enable and resets inactive.
 void check_dqs_register_controls(CDB_ATOM_NODE* atom) {

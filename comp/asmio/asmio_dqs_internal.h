@@ -10,6 +10,7 @@
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace asmio_dqs {
@@ -78,6 +79,11 @@ bool leveling_dll_choice(CDB_ATOM_NODE* atom, RULE rule, const char* mismatch_te
 }
 // A used register keeps its clock enable (8) and resets (71, 72) inactive.
 void check_dqs_register_controls(CDB_ATOM_NODE* atom);
+// Refuses the atom by name (std::runtime_error) unless each of the first `instances` instances of the
+// input is driven by one of `outputs` of a DQS configuration atom (or, with `or_enable_ctrl`, of a DQS
+// enable control).
+void refuse_unless_config_drives(CDB_ATOM_NODE* atom, int port, int instances, std::initializer_list<int> outputs,
+                                 bool or_enable_ctrl = false);
 
 } // namespace asmio_dqs
 

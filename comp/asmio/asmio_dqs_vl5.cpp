@@ -22,6 +22,8 @@
 
 #include <cstring>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // The named switches read in this file.
@@ -510,6 +512,10 @@ void ASMIO_MIO_DQS_VL5_DYNAMIC_DELAY_SETTING::process_atom(CDB_ATOM_NODE* atom, 
     default:
         ASMIO_FAIL("Unsupported Dynamic Delay Chain in DQS block detected.");
     }
+    if (t11)
+        refuse_unless_config_drives(atom, 269, inputs, {source_usage, alt_usage}, true);
+    else
+        refuse_unless_config_drives(atom, 269, inputs, {source_usage});
     for (int i = 0; i < inputs; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), static_cast<unsigned short>(i));
         ASMIO_REQUIRE(is_driven(iterm), "cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()");
@@ -888,6 +894,8 @@ void ASMIO_MIO_VL5_DQS_EXISTS_ATOM::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETT
         if (!t11 || (usage != 63 && usage != 64))
             return;
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), 0);
+        if (!is_driven(iterm))
+            refuse_unless_config_drives(atom, 269, 1, {4612, 542});
         ASMIO_REQUIRE(is_driven(iterm), "cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()");
         CDB_ATOM_NODE* source = source_atom(iterm);
         if (!is_dqs_config(source)) {
@@ -1140,6 +1148,11 @@ bool ASMIO_MIO_DQS_ARCH_GROUP::get_vl5_dqs_input_port_status(CDB_ATOM_NODE* atom
                 ASMIO_REQUIRE(b(14), "exists_enable_ctrl");
                 if (!b(15))
                     found = 560;
+                if ((b(63) || b(64)) && !(single_or_2_fanout(atom, 525, 63, 19) && single_or_2_fanout(atom, 525, 64, 19)))
+                    throw std::runtime_error(
+                        "DQS enable control \"" + atom->get_name() + "\" (id " + std::to_string(atom->get_id()) +
+                        "): its DQS block holds a T11 delay chain, and its output 525 does not drive the data input "
+                        "(19) of both T11 chains of the block, the disabling and the enabling one, alone");
                 if ((b(63) || b(64)) && !(single_or_2_fanout(atom, 525, 63, 19) && single_or_2_fanout(atom, 525, 64, 19)))
                     ASMIO_FAIL(("(" + fanout_test_text("is_single_or_2_fanout", 525, 63, 19) + ") && (" +
                                 fanout_test_text("is_single_or_2_fanout", 525, 64, 19) + ")")

@@ -29,6 +29,8 @@ constexpr int SETTING_SLEW_RATE = 285;             // int, an output buffer's sl
 constexpr int SETTING_STROBE_DELAY_149 = 149;
 constexpr int SETTING_STROBE_DELAY_157 = 157;
 constexpr int SETTING_STROBE_DELAY_158 = 158;
+constexpr int SETTING_STROBE_DELAY_19 = 19;        // uint, a DQS pad's delay setting (Velmor IV)
+constexpr int SETTING_STROBE_DELAY_304 = 304;      // uint, a DQS pad's delay setting (Velmor IV)
 constexpr int SETTING_LFIFO_LATENCY = 402;         // int, a read FIFO's latency
 constexpr int SETTING_INVERT_PHASE = 90;           // enum, a strobe block's phase inversion
 constexpr int SETTING_PHASE_CONTROL = 141;         // uint, a strobe enable control's phase setting
@@ -127,6 +129,18 @@ const VALUE_ROW VALUE_ROWS[] = {
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_157,
      {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_158,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_19,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_19,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_304,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_304,
      {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LFIFO", SUNDRA_V, CGA_KIND_INT, SETTING_LFIFO_LATENCY,
      {{0, 15}}, "a read FIFO's latency here"},

@@ -2,6 +2,9 @@
 // and DLL selects and the clock inverts written at the end of the phase.
 #include "dqs_fixture.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using namespace dqs_test;
@@ -141,10 +144,17 @@ TEST_F(DQS_TEST, EnumCopiesFollowTheirCondition) {
     EXPECT_EQ(b.bench.run(invert, control), "425/-1 select(0, 2)\n");
     // A clock divider whose phase-setting input is open writes 0.
     EXPECT_EQ(b.bench.run(divider_phase, divider), "408/-1 select(0, 0)\n");
-    // The invert-phase value 4 selects dynamic control, whose input must come from the configuration atom.
+    // The invert-phase value 4 selects dynamic control, whose input must come from the configuration atom:
+    // an open one is the project's fault, refused naming the atom and the input.
     b.bench.settings().set_enum(control->get_id(), 90, 4);
-    EXPECT_INTERNAL_ERROR(b.bench.run(invert, control), "found missing PHASE_INVERT_CTRL connection to DQS Logic atom",
-                          TAG);
+    try {
+        b.bench.run(invert, control);
+        ADD_FAILURE() << "an open dynamic phase-invert input was not refused";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "DQS enable control \"a0\" (id 0): its input port 572[0] is open; at its site it takes that input "
+                  "from output 559 of its DQS block's configuration");
+    }
 }
 
 TEST_F(DQS_TEST, EnableHalfCycleDelayAndShiftRegisterLength) {

@@ -261,7 +261,7 @@ puts "generated 1e5 atoms: fit [expr {($fitted - $started) / 1000.0}] s, block n
 # the sample's own netlist leaves none out.
 set edits [list \
     {"atoms": [} {"atoms": [
-    {"id": 30, "type": "CDB_ATOM_DQS_CONFIG", "name": "cfg", "hpath": "top|cfg"},} \
+    {"id": 30, "type": "CDB_ATOM_LFIFO", "name": "cfg", "hpath": "top|cfg", "settings": {"int": {"402": 0}}},} \
     {"connections": [} {"connections": [
     {"from": [15, "DB_BUFFER_OUT", 0], "to": [8, "DB_DATAB", 0]},
     {"from": [15, "DB_BUFFER_OUT", 0], "to": [9, "DB_DATA_IN", 150]},
@@ -271,7 +271,7 @@ foreach {label edits expected} [list \
     sample_with_inputs_left_out $edits {
         {Warning (900510): Atom "q0" (CDB_ATOM_LCELL_FF): input port 4 bit(s) 0 left out of the block netlist: the port map of primitive lcell_ff has no input port 4}
         {Warning (900510): Atom "ram0" (CDB_ATOM_RAM): input port 19 bit(s) 150 left out of the block netlist: the port map of primitive ram_block gives the port 144 bits}
-        {Warning (900510): Atom "cfg" (CDB_ATOM_DQS_CONFIG): input port 22 bit(s) 0 left out of the block netlist: no primitive port map describes atom kind CDB_ATOM_DQS_CONFIG}
+        {Warning (900510): Atom "cfg" (CDB_ATOM_LFIFO): input port 22 bit(s) 0 left out of the block netlist: no primitive port map describes atom kind CDB_ATOM_LFIFO}
     }] {
     set folder [file join $work left_out_$label]
     file delete -force $folder

@@ -22,6 +22,8 @@ foreach {example places} {
         clkdiv_phase0 1346 834 pst0_phase0 1347 834 pst_phase0 1348 834 rsc0_phase0 1349 834
         rsc_phase0 1350 834}
     dqs_grendal {dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
+    dqs_vl5_datapath {dqs_config 1317 636 dqs_delay 1310 627 dqs_enable_ctrl 1314 629 clk_div 1316 631}
+    dqs_generic_datapath {dqs_config 1316 636 dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
 } {
     set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
@@ -86,6 +88,32 @@ expect "the lines only the trait-13 part writes are the complementary writes at 
         {52 1 1 1 1571} {52 1 4 1 1820} {52 1 1 1 1899} {52 1 0 1 1902} {52 1 1 1 1575} {52 1 6 1 1854}
         {52 1 1 1 1907} {52 1 0 1 1910}
     } 0 end]}
+
+# A strobe's delays are settings of the pin on its DQS pad: a delay chain whose DQS pad holds no pin, or
+# a pin there without the setting the device's groups read, is refused naming the chain, and so is a
+# strobe-path delay chain whose delay controls its block's DQS configuration does not drive; none ends
+# with an internal error.
+foreach {name example edits message} {
+    strobe_pad_without_a_pin dqs_generic_datapath
+        {{"value": "PIN_A1"} {"value": "PIN_A2"}}
+        {DQS delay chain "dqs_delay" (id 3): the strobe pad of its DQS site holds no pin; the strobe pin there holds the delays its DQS site is configured with}
+    strobe_pin_without_a_delay dqs_grendal
+        {{"149": 3, "19": 1, "304": 6} {"149": 3, "304": 6}}
+        {DQS delay chain "dqs_delay" (id 1): the strobe pad of its DQS site holds pin "dqs", which has no uint setting 19; the strobe pin there holds the delays its DQS site is configured with}
+    t7_control_open dqs_generic_datapath
+        {{{"from": [2, 536, 3], "to": [5, 269, 3]},} {}}
+        {delay chain "dqs~t7" (id 5): its input port 269\[3\] is open; at its site it takes that input from output 536 of its DQS block's configuration}
+    t11_control_tied dqs_vl5_datapath
+        {{{"from": [1, 4612, 0], "to": [6, 269, 7]}} {{"const": "gnd", "to": [6, 269, 7]}}}
+        {delay chain "postamble~t11_disable" (id 6): its input port 269\[7\] is tied to a constant; at its site it takes that input from output 4612 or 4661 of its DQS block's configuration or enable control}
+    enable_control_beside_t11s_it_does_not_drive dqs_vl5_datapath
+        {DQSENABLECTRL_X0_Y0_N0 DQSENABLECTRL_X9_Y0_N1
+         {{"from": [3, 525, 0], "to": [6, "DB_DATA_IN", 0]}} {{"const": "gnd", "to": [6, "DB_DATA_IN", 0]}}
+         {{"from": [3, 525, 0], "to": [7, "DB_DATA_IN", 0]}} {{"const": "gnd", "to": [7, "DB_DATA_IN", 0]}}}
+        {DQS enable control "dqs_enable_ctrl" (id 3): its DQS block holds a T11 delay chain, and its output 525 does not drive the data input (19) of both T11 chains of the block, the disabling and the enabling one, alone}
+} {
+    check_refused_edits $name $name $example $edits $message
+}
 
 file delete -force $work
 finish "DQS examples"

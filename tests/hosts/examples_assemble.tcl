@@ -38,10 +38,12 @@ set examples {
     asm2_blocks SU10F256C7
     block_import SU10F256C7
     dqs_generic MI10F256C7
+    dqs_generic_datapath VF40F256C6
     dqs_grendal VF40F256C6
     dqs_sundrav SU10F256C7
     dqs_sundrav_datapath SU10F256C7
     dqs_vl5 VL40F256C6
+    dqs_vl5_datapath VL40F256C6
     dsp_calvex CX10F256C6
     dsp_calvex_registers CX10F256C6
     dsp_grendal VT10F256C6

@@ -33,6 +33,7 @@ set examples {
     dqs_generic PLLs                         dqs_grendal {}
     dqs_sundrav {PLLs {Fractional PLLs}}     dqs_vl5 {PLLs {Fractional PLLs}}
     dqs_sundrav_datapath {PLLs {Fractional PLLs}}
+    dqs_vl5_datapath {PLLs {Fractional PLLs}}  dqs_generic_datapath {}
     dsp_calvex PLLs                          dsp_calvex_registers PLLs
     dsp_grendal PLLs
     dsp_grendal_chains PLLs
@@ -90,7 +91,8 @@ dict for {example rows} $examples {
             lappend logic $label
         }
     }
-    expect "$example: a logic row reads used / available" {($example eq "dqs_grendal") == ($logic eq "")}
+    expect "$example: a logic row reads used / available" \
+        {($example in {dqs_grendal dqs_generic_datapath}) == ($logic eq "")}
     if {"Fractional PLLs" in $rows} {
         check "$example: its plain PLLs are counted under PLLs" {used_of $cells PLLs} $plain
         check "$example: its fractional PLLs are counted under Fractional PLLs" \

@@ -220,7 +220,7 @@ TEST_F(DqsRoadTest, RoutingElementsOfTheStrobesBusTakeTheRoutingTypesTheDieGives
                  {"atoms", JSON::array()},
                  {"connections", {{{"from", {1, 260, 0}}, {"to", {2, 7, 0}}}}}};
     JSON chain = atom(1, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay");
-    chain["settings"] = {{"int", {{"324", 0}}}, {"bool", {{"234", false}, {"490", false}}}};
+    chain["settings"] = {{"int", {{"324", 0}}}, {"bool", {{"234", false}, {"490", false}, {"413", false}}}};
     spec["atoms"].push_back(chain);
     spec["atoms"].push_back({{"id", 2},
                              {"type", "CDB_ATOM_DDIO_IN"},
