@@ -93,6 +93,19 @@ expect_refused_copy xcvr_mzx pll_without_a_cmu {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_
     {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need} \
     "the PLL without a CMU"
 
+# A hard-IP value its arch group's field cannot hold, and a bit vector shorter than the bits VF30GX's
+# groups read of it: each refused in one line naming the atom and the setting, not an internal error.
+foreach {copy edits message} {
+    hip_value_wider_than_its_field
+    {{"CGA_UINT_PCIE_BAR0_SIZE": 12,} {"CGA_UINT_PCIE_BAR0_SIZE": 12, "CGA_UINT_PCIE_HIP_SETTING_179": 256,}}
+    {transceiver atom "hip0" (id 12): CGA_UINT_PCIE_HIP_SETTING_179 is 256, which its configuration bits cannot hold}
+    hip_lane_mask_too_short
+    {{"11110000"} {"1111"}}
+    {transceiver atom "hip0" (id 12): CGA_BITVEC_DSP_COEFFICIENTS has 4 bits, but the device's arch group 1474 reads its bit 4}
+} {
+    expect_refused_copy xcvr_mzx $copy $edits $message "the hard IP's $copy"
+}
+
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
     tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782}]
@@ -789,7 +802,7 @@ foreach {example case edits message} {
     xcvr_mzx hip_core_clock_divider_3 {{"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 4} {"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 3}}
     {atom "hip0" (id 12): uint setting CGA_UINT_PCIE_CORE_CLOCK_DIVIDER (255): 3 is not a hard IP's core clock divider (1, 2, 4, 8 or 16)}
     xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
-    {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
+    {atom "hip0" (id 7): uint setting CGA_UINT_PCIE_HIP_SETTING_167 (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
 } {
     lassign [fit_edited_copy $example $case $edits] folder status output
     set said "project.json: $message"
