@@ -8,7 +8,8 @@ ASMGX_B/U/I/E, of the ASMGX_VALUE_CLASS tables in TABLE_SOURCES; a row with a ru
 listed here). For each type that no assembler database file lists on any device yet (on VF30GX, for the
 hard IP), this script writes, the same way on every run:
 
-  - platform/data/asmdb/asmgx_values_vf30gx.json: one arch group per type and block type, a binary field
+  - platform/data/asmdb/asmgx_values_vf30gx.json: one arch group per type (on the first block type of VF30GX
+    its table serves), a binary field
     per block: a bool one bit, an enum as wide as the largest value of its enum type (ENUM_BITS without
     one), an unsigned or integer value as wide as its writer's codes (UINT_BITS where the writer copies
     the value), a hard-IP bit vector one group per bit (indexes 0 to BITVEC_BITS - 1), one bit each. The
@@ -111,9 +112,16 @@ def table_rows(asmgx):
     for source in TABLE_SOURCES:
         with open(os.path.join(asmgx, source)) as f:
             text = strip_comments(f.read())
-        vectors = {}
+        vectors, functions = {}, {}
         for m in re.finditer(r"const std::vector<(int|ASMGX_VALUE_ROW)> (\w+) = \{", text):
             vectors[m.group(2)] = text[m.end() - 1:closing(text, m.end() - 1) + 1]
+        # The row lists a function gives by a bool argument: its ternaries on the argument resolved.
+        for m in re.finditer(r"std::vector<ASMGX_VALUE_ROW> (\w+)\(bool (\w+)\) \{", text):
+            body = text[m.end() - 1:closing(text, m.end() - 1) + 1]
+            row = r"(?:ASMGX_VALUE_ROW )?(ASMGX_\w\((?:[^()]|\([^()]*\))*\)|\d+)"
+            ternary = re.compile(r"%s \? %s\s*:\s*%s" % (m.group(2), row, row))
+            for arg, pick in (("true", 1), ("false", 2)):
+                vectors["%s(%s)" % (m.group(1), arg)] = ternary.sub(lambda t: t.group(pick), body)
         for m in re.finditer(r"const ASMGX_VALUE_CLASS \w+ = \{", text):
             body = text[m.end():closing(text, m.end() - 1)]
             items = top_level(body)
@@ -197,10 +205,10 @@ def main():
     seen = set()
     for name, types, arch_type, kind, setting in table_rows(asmgx):
         block_type = next((t for t in types if t in QUAD_PAGES), None)
-        if (block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere
-                or (arch_type, block_type) in seen):
+        # One block type per type: the first side a quad block of VF30GX serves.
+        if block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere or arch_type in seen:
             continue
-        seen.add((arch_type, block_type))
+        seen.add(arch_type)
         entry = named[KEYS[kind]].get(setting)
         reads.append((arch_type, block_type, ROLES[block_type], kind, setting, TABLE_STEM,
                       entry.get("type") if entry else None, True))
