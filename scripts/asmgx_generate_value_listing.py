@@ -54,14 +54,16 @@ TABLE_CLASSES = ["PCS", "PMA", "PLL", "CENTRAL", "CLKDIV"]
 TABLE_STEM = "HSSI"
 # VF30GX's quad blocks: the page of the quad's subspace each block type's groups are in, and the role of
 # its atoms; a quad block's index is its channel.
-QUAD_PAGES = {218: 1, 220: 3, 219: 5, 221: 7, 230: 9, 234: 13, 69: 24}
+QUAD_PAGES = {218: 1, 220: 3, 219: 5, 221: 7, 230: 9, 234: 13, 69: 24, 239: 11}
 QUAD_CHANNELS = 4
 FIRST_CFF_ADDRESS = 2684354560
 PAGE_BITS = 4096
 PAGE_START = 2048  # past the registers the quad's listing shows
 ROLES = {218: "CDB_ATOM_ROLE_HSSI_RX_PCS", 219: "CDB_ATOM_ROLE_HSSI_TX_PCS", 220: "CDB_ATOM_ROLE_HSSI_RX_PMA",
          221: "CDB_ATOM_ROLE_HSSI_TX_PMA", 230: "CDB_ATOM_ROLE_HSSI_PLL", 234: "CDB_ATOM_ROLE_HSSI_PLL",
-         69: "CDB_ATOM_ROLE_HSSI_CMU"}
+         69: "CDB_ATOM_ROLE_HSSI_CMU", 239: "CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER", 72: "CDB_ATOM_ROLE_HSSI_CALIBRATION"}
+# The other blocks of VF30GX whose fields are in the image, after the hard IPs'.
+IMAGE_BLOCK_TYPES = [72]
 KEYS = {"BOOL": "cga_bool", "UINT": "cga_uint", "INT": "cga_int", "ENUM": "cga_enum", "BITVEC": "cga_bitvec"}
 READS = {"B": "BOOL", "U": "UINT", "I": "INT", "E": "ENUM"}
 OWN_FILE = "asmgx_values_vf30gx.json"
@@ -204,7 +206,7 @@ def main():
                       arch_type not in listed_hip))
     seen = set()
     for name, types, arch_type, kind, setting in table_rows(asmgx):
-        block_type = next((t for t in types if t in QUAD_PAGES), None)
+        block_type = next((t for t in types if t in QUAD_PAGES or t in IMAGE_BLOCK_TYPES), None)
         # One block type per type: the first side a quad block of VF30GX serves.
         if block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere or arch_type in seen:
             continue
