@@ -4,8 +4,8 @@
 Two kinds of setting classes of comp/asmgx read one setting of an atom per arch-group type: the generic
 hard-IP classes (comp/asmgx/asmgx_hip_setting_ids.inc: a bool, an unsigned value, an enum or one bit of a
 bit vector) and the value tables of the PCS, PMA, PLL, central and clock-divider classes (the plain rows,
-ASMGX_B/U/I/E, of the ASMGX_VALUE_CLASS tables in TABLE_SOURCES; a row with a rule of its own is not
-listed here). For each type that no assembler database file lists on any device yet (on VF30GX, for the
+ASMGX_B/U/I/E, of the ASMGX_VALUE_CLASS tables in TABLE_SOURCES, and their rows whose rule is one of
+RULE_BITS; a row with another rule of its own is not listed here). For each type that no assembler database file lists on any device yet (on VF30GX, for the
 hard IP), this script writes, the same way on every run:
 
   - platform/data/asmdb/asmgx_values_vf30gx.json: one arch group per type (on the first block type of VF30GX
@@ -64,6 +64,9 @@ ROLES = {218: "CDB_ATOM_ROLE_HSSI_RX_PCS", 219: "CDB_ATOM_ROLE_HSSI_TX_PCS", 220
          69: "CDB_ATOM_ROLE_HSSI_CMU", 239: "CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER", 72: "CDB_ATOM_ROLE_HSSI_CALIBRATION"}
 # The other blocks of VF30GX whose fields are in the image, after the hard IPs'.
 IMAGE_BLOCK_TYPES = [72]
+# The rules of rows that read no setting whose value is the row's whole meaning on every block of the side:
+# a constant 1 (the block is used) and whether an input is connected; their bits.
+RULE_BITS = {"asmgx_rule_one": 1, "input_connected": 1}
 KEYS = {"BOOL": "cga_bool", "UINT": "cga_uint", "INT": "cga_int", "ENUM": "cga_enum", "BITVEC": "cga_bitvec"}
 READS = {"B": "BOOL", "U": "UINT", "I": "INT", "E": "ENUM"}
 OWN_FILE = "asmgx_values_vf30gx.json"
@@ -124,20 +127,28 @@ def table_rows(asmgx):
             ternary = re.compile(r"%s \? %s\s*:\s*%s" % (m.group(2), row, row))
             for arg, pick in (("true", 1), ("false", 2)):
                 vectors["%s(%s)" % (m.group(1), arg)] = ternary.sub(lambda t: t.group(pick), body)
+        tables = []
         for m in re.finditer(r"const ASMGX_VALUE_CLASS \w+ = \{", text):
-            body = text[m.end():closing(text, m.end() - 1)]
-            items = top_level(body)
-            name = items[0].strip('"')
-            if not re.match(r"ASMGX_(%s)_CGA_(BOOL|UINT|INT|ENUM)$" % "|".join(TABLE_CLASSES), name):
-                continue
-            sides = top_level(items[-1].strip()[1:-1])
+            items = top_level(text[m.end():closing(text, m.end() - 1)])
+            if not items[0].startswith("#"):  # not the USE_CLASS macro's own text
+                tables.append((items[0].strip('"'), top_level(items[-1].strip()[1:-1])))
+        # The block-use tables of the USE_CLASS macro: its name argument and its sides.
+        for m in re.finditer(r"\nUSE_CLASS\(", text):
+            items = top_level(text[m.end():text.index(");", m.end())])
+            tables.append((items[1], items[2:]))
+        for name, sides in tables:
+            plain = re.match(r"ASMGX_(%s)_CGA_(BOOL|UINT|INT|ENUM)$" % "|".join(TABLE_CLASSES), name)
             for side in sides:
                 block_types, side_rows = top_level(side.strip()[1:-1])
                 block_types = vectors.get(block_types, block_types)
                 side_rows = vectors.get(side_rows, side_rows)
                 types = [int(t) for t in re.findall(r"\d+", block_types)]
                 for read, arch_type, setting in re.findall(r"ASMGX_([BUIE])\((\d+), (\d+)\)", side_rows):
-                    rows.append((name, types, int(arch_type), READS[read], int(setting)))
+                    if plain:
+                        rows.append((name, types, int(arch_type), READS[read], int(setting)))
+                for arch_type, rule in re.findall(r"ASMGX_R\((\d+), NONE, 0, (\w+)[,)]", side_rows):
+                    if rule in RULE_BITS:
+                        rows.append((name, types, int(arch_type), "RULE", rule))
     return rows
 
 
@@ -207,11 +218,12 @@ def main():
     seen = set()
     for name, types, arch_type, kind, setting in table_rows(asmgx):
         block_type = next((t for t in types if t in QUAD_PAGES or t in IMAGE_BLOCK_TYPES), None)
-        # One block type per type: the first side a quad block of VF30GX serves.
-        if block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere or arch_type in seen:
+        # One block type per type: the first side a block of VF30GX serves.
+        if (block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere
+                or arch_type in seen):
             continue
         seen.add(arch_type)
-        entry = named[KEYS[kind]].get(setting)
+        entry = named[KEYS[kind]].get(setting) if kind in KEYS else None
         reads.append((arch_type, block_type, ROLES[block_type], kind, setting, TABLE_STEM,
                       entry.get("type") if entry else None, True))
 
@@ -219,7 +231,24 @@ def main():
     new_names = {key: [] for key in KEYS.values()}
     cram = START
     pages = {t: FIRST_CFF_ADDRESS + PAGE_BITS * page + PAGE_START for t, page in QUAD_PAGES.items()}
+
+    def place(arch_type, block_type, index, bits):
+        """The next group of the block type: in its quad page, one field per channel, or in the image."""
+        nonlocal cram
+        if block_type in pages:
+            base = pages[block_type]
+            pages[block_type] += bits * QUAD_CHANNELS
+            page_end = FIRST_CFF_ADDRESS + PAGE_BITS * (QUAD_PAGES[block_type] + 1)
+            assert pages[block_type] <= page_end, (block_type, "page full")
+        else:
+            base = cram
+            cram += bits * blocks[block_type]
+        return {"family": FAMILY, "device": DEVICE, "type": arch_type, "block_type": block_type,
+                "index": index, "base": base, "bits_per_index": bits, "encoding": "binary"}
     for arch_type, block_type, role, kind, setting, stem, enum_type, list_it in reads:
+        if kind == "RULE":
+            groups.append(place(arch_type, block_type, -1, RULE_BITS[setting]))
+            continue
         key = KEYS[kind]
         entry = named[key].get(setting)
         if entry is None:
@@ -255,16 +284,7 @@ def main():
         else:
             indexes, bits = [-1], UINT_BITS
         for index in indexes:
-            if block_type in pages:
-                base = pages[block_type]
-                pages[block_type] += bits * QUAD_CHANNELS
-                page_end = FIRST_CFF_ADDRESS + PAGE_BITS * (QUAD_PAGES[block_type] + 1)
-                assert pages[block_type] <= page_end, (block_type, "page full")
-            else:
-                base = cram
-                cram += bits * blocks[block_type]
-            groups.append({"family": FAMILY, "device": DEVICE, "type": arch_type, "block_type": block_type,
-                           "index": index, "base": base, "bits_per_index": bits, "encoding": "binary"})
+            groups.append(place(arch_type, block_type, index, bits))
 
     outputs = {}
     outputs[os.path.join(asmdb, OWN_FILE)] = (
