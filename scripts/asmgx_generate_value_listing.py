@@ -4,18 +4,19 @@
 Two kinds of setting classes of comp/asmgx read one setting of an atom per arch-group type: the generic
 hard-IP classes (comp/asmgx/asmgx_hip_setting_ids.inc: a bool, an unsigned value, an enum or one bit of a
 bit vector) and the value tables of the PCS, PMA, PLL, central and clock-divider classes (the plain rows,
-ASMGX_B/U/I/E, of the ASMGX_VALUE_CLASS tables in TABLE_SOURCES, and their rows whose rule is one of
-RULE_BITS; a row with another rule of its own is not listed here). For each type that no assembler database file lists on any device yet (on VF30GX, for the
-hard IP), this script writes, the same way on every run:
+ASMGX_B/U/I/E, of the ASMGX_VALUE_CLASS tables in TABLE_SOURCES, and the rows whose rule is one of
+RULE_BITS; a row with another rule of its own is not listed here). For each type that no other assembler
+database file lists on VF30GX (on its hard IPs, for the hard-IP groups), this script writes, the same way on
+every run:
 
-  - platform/data/asmdb/asmgx_values_vf30gx.json: one arch group per type (on the first block type of VF30GX
-    its table serves), a binary field
-    per block: a bool one bit, an enum as wide as the largest value of its enum type (ENUM_BITS without
-    one), an unsigned or integer value as wide as its writer's codes (UINT_BITS where the writer copies
-    the value), a hard-IP bit vector one group per bit (indexes 0 to BITVEC_BITS - 1), one bit each. The
-    hard IPs' and other image blocks' fields follow one another from the end of the family's CRAM (the file
-    gives VF30GX's CRAM its size); a quad block's fields, one per channel, follow one another from
-    PAGE_START in its page of the quad's subspace (QUAD_PAGES);
+  - platform/data/asmdb/asmgx_values_vf30gx.json: one arch group per type, on the first block type of
+    VF30GX its table's sides serve, a binary field per block: a bool one bit, an enum as wide as the
+    largest value of its enum type (ENUM_BITS without one), an unsigned or integer value as wide as its
+    writer's codes (UINT_BITS where the writer copies the value), a hard-IP bit vector one group per bit
+    (indexes 0 to BITVEC_BITS - 1), one bit each. The hard IPs' and other image blocks' fields follow one
+    another from the end of the family's CRAM (the file gives VF30GX's CRAM its size); a quad block's
+    fields, one per channel, follow one another from PAGE_START in its page of the quad's subspace
+    (QUAD_PAGES);
   - platform/atomsettings/cga_atom_defaults_gx.inc: the default each setting takes on an atom of the
     block's role that does not give it (a bool off, a number 0, an enum the first value of its type, a bit
     vector BITVEC_BITS bits, all clear), and their table in docs/project-format.md (between its
@@ -178,15 +179,16 @@ def main():
     assert hip_rows, "no rows in asmgx_hip_setting_ids.inc"
     classes = factory_classes(asmgx)
 
-    # The types other files list on VF30GX's hard IPs and on any device, and VF30GX's gid lists.
-    listed_hip, listed_anywhere, blocks = set(), set(), {}
+    # The types other files list on VF30GX (on its hard IPs for the hard-IP groups), and its gid lists.
+    listed_hip, listed_on_device, blocks = set(), set(), {}
     for name in sorted(os.listdir(asmdb)):
         if name == OWN_FILE or not name.endswith(".json"):
             continue
         with open(os.path.join(asmdb, name)) as f:
             db = json.load(f)
         for g in db.get("arch_groups", []):
-            listed_anywhere.add(g["type"])
+            if g.get("family") == FAMILY and DEVICE in devices_of(g):
+                listed_on_device.add(g["type"])
             if g.get("family") == FAMILY and DEVICE in devices_of(g) and g.get("block_type") == HIP_BLOCK_TYPE:
                 listed_hip.add(g["type"])
         for d in db.get("dirt", []):
@@ -219,7 +221,7 @@ def main():
     for name, types, arch_type, kind, setting in table_rows(asmgx):
         block_type = next((t for t in types if t in QUAD_PAGES or t in IMAGE_BLOCK_TYPES), None)
         # One block type per type: the first side a block of VF30GX serves.
-        if (block_type is None or classes.get(arch_type) != name or arch_type in listed_anywhere
+        if (block_type is None or classes.get(arch_type) != name or arch_type in listed_on_device
                 or arch_type in seen):
             continue
         seen.add(arch_type)
