@@ -92,6 +92,11 @@ bool is_gen2_x8(const CDB_ATOM_NODE* atom) {
     if (!hip_bool(atom, 288))
         return false;
     const ZTL_BOOL_VECTOR lanes = hip_bitvec(atom, 2);
+    // A project's lane mask of another width is refused by name; the internal error stays behind it.
+    if (lanes.size() != 8)
+        asmgx_refuse_atom(atom, asmgx_setting_text(CGA_KIND_BITVEC, 2) + " has " +
+                                    std::to_string(lanes.size()) +
+                                    " bits, but a Gen2 hard IP's lane mask has 8");
     if (lanes.size() != 8)
         hip_error("Expecting 8", __LINE__);
     for (unsigned i = 0; i < 8; ++i)

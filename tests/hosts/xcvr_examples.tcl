@@ -93,18 +93,24 @@ expect_refused_copy xcvr_mzx pll_without_a_cmu {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_
     {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need} \
     "the PLL without a CMU"
 
-# A hard-IP value its arch group's field cannot hold, and a bit vector shorter than the bits VF30GX's
-# groups read of it: each refused in one line naming the atom and the setting, not an internal error.
-foreach {copy edits message} {
-    hip_value_wider_than_its_field
+# A hard-IP value its arch group's field cannot hold, a bit vector shorter than the bits VF30GX's groups
+# read of it, and a Gen2 hard IP's lane mask of another width than 8 where the RAM delay reads it
+# (Zarvid): each refused in one line naming the atom and the setting, not an internal error.
+foreach {example copy edits message} {
+    xcvr_mzx hip_value_wider_than_its_field
     {{"CGA_UINT_PCIE_BAR0_SIZE": 12,} {"CGA_UINT_PCIE_BAR0_SIZE": 12, "CGA_UINT_PCIE_HIP_SETTING_179": 256,}}
     {transceiver atom "hip0" (id 12): CGA_UINT_PCIE_HIP_SETTING_179 is 256, which its configuration bits cannot hold}
-    hip_lane_mask_too_short
+    xcvr_mzx hip_lane_mask_too_short
     {{"11110000"} {"1111"}}
     {transceiver atom "hip0" (id 12): CGA_BITVEC_DSP_COEFFICIENTS has 4 bits, but the device's arch group 1474 reads its bit 4}
 } {
-    expect_refused_copy xcvr_mzx $copy $edits $message "the hard IP's $copy"
+    expect_refused_copy $example $copy $edits $message "the hard IP's $copy"
 }
+expect_refused_copy xcvr_zarvid hip_gen2_lane_mask_of_4_bits \
+    [list "\"CGA_BOOL_PCIE_BAR0_64BIT\": true\}" \
+        "\"CGA_BOOL_PCIE_BAR0_64BIT\": true, \"CGA_BOOL_PCIE_GEN2\": true\}, \"bitvec\": \{\"CGA_BITVEC_DSP_COEFFICIENTS\": \"1111\"\}"] \
+    {transceiver atom "hip0" (id 7): CGA_BITVEC_DSP_COEFFICIENTS has 4 bits, but a Gen2 hard IP's lane mask has 8} \
+    "the hard IP's hip_gen2_lane_mask_of_4_bits"
 
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
