@@ -253,6 +253,8 @@ public:
 protected:
     // Whether to write for the atom, and what.
     virtual bool value_of(CDB_ATOM_NODE* atom, ulong32* value) const = 0;
+    // Refuses an atom whose value the group's bits cannot hold.
+    [[noreturn]] virtual void refuse_value(const CDB_ATOM_NODE* atom, ulong32 value) const;
     long32 group_index() const { return m_asmdb_arch_group->get_index(); }
 };
 
@@ -264,6 +266,8 @@ public:
     ulong32 setting_id() const { return m_setting_id; }
 
 protected:
+    // Names the setting, and its value before the group's code where the two differ.
+    [[noreturn]] void refuse_value(const CDB_ATOM_NODE* atom, ulong32 value) const override;
     ulong32 m_setting_id;
 };
 

@@ -92,6 +92,11 @@ bool is_gen2_x8(const CDB_ATOM_NODE* atom) {
     if (!hip_bool(atom, 288))
         return false;
     const ZTL_BOOL_VECTOR lanes = hip_bitvec(atom, 2);
+    // A project's lane mask of another width is refused by name; the internal error stays behind it.
+    if (lanes.size() != 8)
+        asmgx_refuse_atom(atom, asmgx_setting_text(CGA_KIND_BITVEC, 2) + " has " +
+                                    std::to_string(lanes.size()) +
+                                    " bits, but a Gen2 hard IP's lane mask has 8");
     if (lanes.size() != 8)
         hip_error("Expecting 8", __LINE__);
     for (unsigned i = 0; i < 8; ++i)
@@ -130,7 +135,25 @@ void ASMGX_HIP_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& s
     // A hard-IP atom of another block type than the group's configures nothing here: no write at -1.
     if (index == -1)
         return;
+    // A project's value too large for the group's bits is the project's fault, refused by name.
+    if (m_asmdb_arch_group != nullptr &&
+        !m_asmdb_arch_group->holds_setting(static_cast<ulong32>(index), value))
+        refuse_value(atom, value);
     mux_select(static_cast<ulong32>(index), value, streams);
+}
+
+void ASMGX_HIP_GROUP::refuse_value(const CDB_ATOM_NODE* atom, ulong32 value) const {
+    asmgx_refuse_atom(atom, "the value " + std::to_string(value) + " of arch group " +
+                                std::to_string(static_cast<int>(m_asmdb_arch_group->get_type())) +
+                                " is more than its configuration bits can hold");
+}
+
+void ASMGX_HIP_SETTING_GROUP::refuse_value(const CDB_ATOM_NODE* atom, ulong32 value) const {
+    const int id = static_cast<int>(m_setting_id);
+    if (dynamic_cast<const ASMGX_HIP_CGA_ENUM*>(this) != nullptr)
+        asmgx_refuse_value_outside_the_bits(atom, CGA_KIND_ENUM, id, value, value);
+    // An unsigned setting's code (a BAR's prefetch width, the core clock divider) is shown beside it.
+    asmgx_refuse_value_outside_the_bits(atom, CGA_KIND_UINT, id, hip_uint(atom, id), value);
 }
 
 bool ASMGX_HIP_CGA_BOOL::value_of(CDB_ATOM_NODE* atom, ulong32* value) const {
@@ -197,6 +220,14 @@ bool ASMGX_HIP_CGA_BITVEC::value_of(CDB_ATOM_NODE* atom, ulong32* value) const {
     const ZTL_BOOL_VECTOR bits = hip_bitvec(atom, static_cast<int>(m_setting_id));
     const long32 bitvec_index = group_index();
     const long32 bitvec_size = static_cast<long32>(bits.size());
+    // A project's bit vector shorter than the bits the device's groups read is refused by name; the
+    // internal error stays for a group read past a vector the check let through.
+    if (bitvec_index >= 0 && !(bitvec_index < bitvec_size))
+        asmgx_refuse_atom(atom, asmgx_setting_text(CGA_KIND_BITVEC, static_cast<int>(m_setting_id)) +
+                                    " has " + std::to_string(bitvec_size) +
+                                    " bits, but the device's arch group " +
+                                    std::to_string(static_cast<int>(m_asmdb_arch_group->get_type())) +
+                                    " reads its bit " + std::to_string(bitvec_index));
     if (!(bitvec_index < bitvec_size))
         hip_error("bitvec_index < bitvec_size", __LINE__);
     // A negative group index names no bit.

@@ -472,6 +472,8 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_CMU, CGA_KIND_ENUM, 117, 22},          // CGA_ENUM_VCCEH_VOLTAGE: 1.2 V
     // The settings the generated setting writers read, where no entry above gives them.
 #include "cga_atom_defaults_writers.inc"
+    // The settings the generic groups of the older families' hard IP read, where none above gives them.
+#include "cga_atom_defaults_gx.inc"
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

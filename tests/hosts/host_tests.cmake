@@ -50,6 +50,10 @@ zen_host_test(reach_report)
 add_test(NAME hosts.writer_listing
     COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/asmdd_generate_listing.py --check ${PROJECT_SOURCE_DIR})
 set_tests_properties(hosts.writer_listing PROPERTIES LABELS tcl TIMEOUT 60)
+# The older families' hard-IP value groups, their setting names and defaults are what the groups' ids give.
+add_test(NAME hosts.gx_value_listing
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/asmgx_generate_value_listing.py --check ${PROJECT_SOURCE_DIR})
+set_tests_properties(hosts.gx_value_listing PROPERTIES LABELS tcl TIMEOUT 60)
 zen_host_test(project_format_flows)
 # The assembler host's refusals, and the fitted project the flow saves for it.
 zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)

@@ -93,6 +93,25 @@ expect_refused_copy xcvr_mzx pll_without_a_cmu {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_
     {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need} \
     "the PLL without a CMU"
 
+# A hard-IP value its arch group's field cannot hold, a bit vector shorter than the bits VF30GX's groups
+# read of it, and a Gen2 hard IP's lane mask of another width than 8 where the RAM delay reads it
+# (Zarvid): each refused in one line naming the atom and the setting, not an internal error.
+foreach {example copy edits message} {
+    xcvr_mzx hip_value_wider_than_its_field
+    {{"CGA_UINT_PCIE_BAR0_SIZE": 12,} {"CGA_UINT_PCIE_BAR0_SIZE": 12, "CGA_UINT_PCIE_HIP_SETTING_179": 256,}}
+    {transceiver atom "hip0" (id 12): CGA_UINT_PCIE_HIP_SETTING_179 is 256, which its configuration bits cannot hold}
+    xcvr_mzx hip_lane_mask_too_short
+    {{"11110000"} {"1111"}}
+    {transceiver atom "hip0" (id 12): CGA_BITVEC_DSP_COEFFICIENTS has 4 bits, but the device's arch group 1474 reads its bit 4}
+} {
+    expect_refused_copy $example $copy $edits $message "the hard IP's $copy"
+}
+expect_refused_copy xcvr_zarvid hip_gen2_lane_mask_of_4_bits \
+    [list "\"CGA_BOOL_PCIE_BAR0_64BIT\": true\}" \
+        "\"CGA_BOOL_PCIE_BAR0_64BIT\": true, \"CGA_BOOL_PCIE_GEN2\": true\}, \"bitvec\": \{\"CGA_BITVEC_DSP_COEFFICIENTS\": \"1111\"\}"] \
+    {transceiver atom "hip0" (id 7): CGA_BITVEC_DSP_COEFFICIENTS has 4 bits, but a Gen2 hard IP's lane mask has 8} \
+    "the hard IP's hip_gen2_lane_mask_of_4_bits"
+
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
     tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782}]
@@ -789,7 +808,7 @@ foreach {example case edits message} {
     xcvr_mzx hip_core_clock_divider_3 {{"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 4} {"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 3}}
     {atom "hip0" (id 12): uint setting CGA_UINT_PCIE_CORE_CLOCK_DIVIDER (255): 3 is not a hard IP's core clock divider (1, 2, 4, 8 or 16)}
     xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
-    {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
+    {atom "hip0" (id 7): uint setting CGA_UINT_PCIE_HIP_SETTING_167 (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
 } {
     lassign [fit_edited_copy $example $case $edits] folder status output
     set said "project.json: $message"

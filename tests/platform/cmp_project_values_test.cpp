@@ -310,13 +310,13 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
         const char* error;
     } cases[] = {
         {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][2]["settings"]["uint"].erase("64"); },
-         "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): not given; a CMU PLL's value of setting 64 (its 4-bit field 1101) has no default (0 to 15)"},
+         "project.json: atom \"cmu_pll0\" (id 3): uint setting CGA_UINT_HSSI_SETTING_64 (64): not given; a CMU PLL's value of setting 64 (its 4-bit field 1101) has no default (0 to 15)"},
         {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][3]["settings"]["int"].erase("116"); },
-         "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
+         "project.json: atom \"cal0\" (id 4): int setting CGA_INT_HSSI_SETTING_116 (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
         {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][3].erase("settings"); },
-         "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
+         "project.json: atom \"cal0\" (id 4): int setting CGA_INT_HSSI_SETTING_116 (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
         {"xcvr_velmoriigx", [](JSON& p) { setting(p, 2, "uint", "64") = 16; },
-         "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): 16 is not a CMU PLL's value of setting 64 (its 4-bit field 1101) (0 to 15)"},
+         "project.json: atom \"cmu_pll0\" (id 3): uint setting CGA_UINT_HSSI_SETTING_64 (64): 16 is not a CMU PLL's value of setting 64 (its 4-bit field 1101) (0 to 15)"},
         {"xcvr_velmoriigx", [](JSON& p) { setting(p, 3, "int", "116") = 15; }, ""},
         // A strobe clock-phase select holds what the groups of every select site read, wherever it is put.
         {"dqs_sundrav", [](JSON& p) { p["atoms"][12]["settings"]["enum"].erase("90"); },
