@@ -1,7 +1,8 @@
 // The topology check of the transceiver channels, run before any family model is built: what each
 // channel block must be driven by and must drive, the widths its PCS and PMA must agree on, the bus a core
 // signal may take into a block, the kinds of site a line between two blocks starts and ends at, and the
-// bank column a fractional PLL's counter may reach. The models keep their own checks of the same states;
+// bank column a fractional PLL's counter may reach, the receivers an ATT deserializer takes and the lines
+// an ATT CDR's reference clock may come over. The models keep their own checks of the same states;
 // a project that passes this one does not reach them. A project that breaks a rule is refused in one line
 // naming the atoms and the rule.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_channel_rules"
@@ -9,6 +10,7 @@
 #include "asmgx_util.h"
 
 #include "asmcc_proxy_export.h"
+#include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 using namespace asmgx;
@@ -269,6 +272,68 @@ private:
     ASMGX_28NM_RCLAYOUT m_fpll;
 };
 
+// Velmor V: an ATT deserializer sets the mode of its PMA triplet's receivers, all but the highest by row
+// (the one its own CDR path takes). A receiver deserializer placed on one of those would be given a second
+// mode at the same bits.
+void check_att_triplet_receivers(const CDB_ATOM_NETLIST& netlist, const DEV_DIE_INFO& die_info,
+                                 const ASMCC_CHIP_MODEL& chip_model) {
+    std::map<unsigned, const CDB_ATOM_NODE*> taken; // receiver gid -> the ATT deserializer
+    const ulong32 receivers = die_info.get_number_of_elements(ELEMENT_PMA_RX);
+    for (const CDB_ATOM_NODE* att : netlist.get_node_list()) {
+        if (att == nullptr || !att->is_hssi_pma_att_rx_deser() || att->get_location_index() == ILLEGAL_GID)
+            continue;
+        const unsigned triplet =
+            container_of(&chip_model, att->get_location_index(), ELEMENT_PMA_TRIPLET, true);
+        if (triplet == DEV_ILLEGAL_GLOBAL_ID)
+            continue;
+        std::map<long32, unsigned> by_row;
+        for (ulong32 e = 0; e < receivers; ++e) {
+            const unsigned gid = die_info.get_global_id(ELEMENT_PMA_RX, e);
+            if (gid != DEV_ILLEGAL_GLOBAL_ID &&
+                container_of(&chip_model, gid, ELEMENT_PMA_TRIPLET, true) == triplet) {
+                DEV_LOCATION loc;
+                die_info.get_location(gid, loc);
+                by_row[loc[DEV_LOCATION_Y]] = gid;
+            }
+        }
+        if (!by_row.empty())
+            by_row.erase(std::prev(by_row.end()));
+        for (const auto& row : by_row)
+            taken.emplace(row.second, att);
+    }
+    if (taken.empty())
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_hssi_pma_rx_deser())
+            continue;
+        const auto found = taken.find(atom->get_location_index());
+        if (found != taken.end())
+            asmgx_refuse_atom(atom, "it is placed on receiver " + die_info.get_location_name(found->first) +
+                                        ", whose mode ATT deserializer " + atom_text(found->second) +
+                                        " sets; an ATT deserializer takes every receiver of its PMA triplet "
+                                        "but the highest");
+    }
+}
+
+// Velmor V: an ATT CDR's reference clock, where driven, comes over one of the IQ, reference or core clock
+// lines of its triplet (routing elements 725 "IQCLK", "REFCLK" and "PLDCLK"), whose select its group
+// writes; from anywhere else the select has no value.
+void check_att_cdr_reference(const CDB_ATOM_NETLIST& netlist) {
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_hssi_pma_cdr_att() || !driven_input(atom, 3154))
+            continue;
+        CDB_ATOM_NODE* cdr = const_cast<CDB_ATOM_NODE*>(atom);
+        bool found = false;
+        for (const char* line : {"IQCLK", "REFCLK", "PLDCLK"})
+            found = found || asmcc_check_for_specific_re_on_input_path(cdr, IP(3154), 0, CDB_RE_TYPE(725),
+                                                                       line, 0, true, nullptr);
+        if (!found)
+            asmgx_refuse_atom(atom,
+                              "its reference clock input 3154 is driven over none of the IQCLK, REFCLK or "
+                              "PLDCLK lines; an ATT CDR takes its reference clock from one of those");
+    }
+}
+
 } // namespace
 
 void asmgx::asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip) {
@@ -302,4 +367,8 @@ void asmgx::asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip) {
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
         if (atom != nullptr && atom->is_fractional_pll())
             columns.check_fpll(atom);
+    if (base == 48) {
+        check_att_triplet_receivers(*netlist, *die_info, *ASM_MODEL::s_chip_model);
+        check_att_cdr_reference(*netlist);
+    }
 }

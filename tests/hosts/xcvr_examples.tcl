@@ -688,7 +688,9 @@ foreach type {305 317 329 341} {
 }
 # The channel PLLs of both columns get their values: cdr_l0 on the left, cdr_a, cmu_a and cdr_c on the
 # right (ATT) column; the ATT CDR att_cdr (receive ATT site 2, block type 353) gets the ATT controls and
-# its M counter of 28 and reference divider through the ATT value groups.
+# its M counter of 28 and reference divider through the ATT value groups, and the select of the line its
+# reference clock comes over; the ATT deserializer gives the receivers of its triplet but the highest
+# the ATT mode.
 expect_rows "Velmor V" $first {
     {311 1 1 1 3196} "cdr_l0's M counter"
     {335 0 40 1 3399} "cdr_a's M counter of 40"
@@ -698,6 +700,9 @@ expect_rows "Velmor V" $first {
     {353 2 1 1 3546} "att_cdr's receive path drives the ATT transmit path"
     {353 2 28 1 3594} "att_cdr's M counter of 28"
     {353 2 1 1 3616} "att_cdr's reference divider"
+    {353 2 1 1 7184} "att_cdr's reference clock comes over the REFCLK line (select 1)"
+    {348 6 2 1 7121} "att_deser sets its triplet's lowest receiver to the ATT mode, 2"
+    {348 7 2 1 7125} "... and the one above it"
     {387 0 deassert_early_en 1 3625} "ppm_a's PPM detector deasserts early, through the generated writer"
 }
 
@@ -757,8 +762,10 @@ foreach {case edit message} {
 # of its rules fits, and the assembler refuses it in one line naming the atoms and the rule, writing
 # nothing: a receiver PCS without its PMA, a transmitter PCS whose data goes nowhere, a PCS and PMA whose
 # widths disagree (the Lumetra PCS, which has no double-width serializer, at 32 bits), an RLX IV core
-# signal on a bit beyond its port's bus, a fractional PLL's counter into the other bank column, and a
-# Zarvid central clock divider fed by its quad's transceiver PLL moved onto a channel PLL site.
+# signal on a bit beyond its port's bus, a fractional PLL's counter into the other bank column, a
+# Zarvid central clock divider fed by its quad's transceiver PLL moved onto a channel PLL site, an ATT
+# deserializer moved into the triplet of a receiver deserializer whose mode it would set, and an ATT CDR
+# whose reference clock comes from a select over no ATT reference-clock line.
 foreach {example case edits message} {
     xcvr_zarvid central_divider_from_a_channel_pll {HSSI_PLL_X12_Y1_N2 HSSI_PLL_X12_Y3_N0}
     {transceiver atom "central_div0" (id 103): its input 762 is driven by atom "cmu_pll0", which stands on a site of another kind; a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of its quad}
@@ -776,6 +783,10 @@ foreach {example case edits message} {
     xcvr_vl5 fpll_counter_to_the_other_column {{"connections": [} {"connections": [
     {"from": [52, 4424, 0], "to": [7, 6758, 0]},}}
     {transceiver atom "fpll" (id 50): its counter atom "counter0" drives atom "cgb_r1", which is placed in a PMA triplet of the other bank column; a fractional PLL's counters reach the triplets of its own column only}
+    xcvr_vl5 att_deser_on_a_used_receiver {RX_ATT_DESER_X52_Y7_N7 RX_ATT_DESER_X52_Y1_N7}
+    {transceiver atom "deser_a" (id 14): it is placed on receiver PMA_RX_DESER_X52_Y1_N1, whose mode ATT deserializer atom "att_deser" sets; an ATT deserializer takes every receiver of its PMA triplet but the highest}
+    xcvr_vl5 att_cdr_reference_off_its_lines {{"from": [9, "DB_BUFFER_OUT", 0], "to": [45, 3154, 0]} {"from": [18, 4510, 0], "to": [45, 3154, 0]}}
+    {transceiver atom "att_cdr" (id 45): its reference clock input 3154 is driven over none of the IQCLK, REFCLK or PLDCLK lines; an ATT CDR takes its reference clock from one of those}
 } {
     expect_refused_copy $example $case $edits $message $case
 }
