@@ -256,6 +256,8 @@ constexpr int ELEMENT_FX_RAM = 601;
 constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
 constexpr int ELEMENT_IO_CLOCK_DIVIDER = 631;
+// The I/O path's delay chains (the strobe path's T7 to T11 chains among them).
+constexpr int ELEMENT_IO_DELAY_CHAIN = 630;
 constexpr int PORT_IO_CLOCK_DIVIDER_CLOCK = 7;
 constexpr int PORT_DDIO_IN_CLOCK = 7;
 
@@ -531,6 +533,11 @@ int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return clock_site_elements(atom).front();
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
         return dqs;
+    // A delay chain goes to a delay-chain site of the die where it has them: the I/O module reads its
+    // settings there and follows its block's connections to it, so one left off them would stop the
+    // assembly.
+    if (atom->is_delay_chain())
+        return ELEMENT_IO_DELAY_CHAIN;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)
         return atom->get_device_element();
     if (atom->is_ram())

@@ -253,6 +253,13 @@ CASES = [
     # the fit is refused naming it before the pin model looks for its pad.
     ("copied_output_buffer_driving_no_pad", copied(example("block_import"), [14], [(20, "DB_COMB_OUT", 14, 9)]),
      ("refused", "tx~obuf_2")),
+    # A second postamble path (enable control, its two T11 chains and its strobe pin) on VL40, whose four
+    # delay-chain sites the example's chains already fill.
+    ("copied_strobe_postamble_path_beyond_the_delay_chain_sites",
+     copied(example("dqs_vl5_datapath"), [3, 6, 7, 10],
+            [(10, "DB_DATA_OUT", 3, "DB_CLOCK"), (3, 525, 6, "DB_DATA_IN"), (3, 525, 7, "DB_DATA_IN"),
+             (1, 4612, 6, 269), (1, 542, 7, 269)]),
+     ("refused", "6 delay chain instance(s)")),
     ("output_counter_on_its_unconnected_second_vco_input",
      with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
      ("refused", "top|counter0")),
