@@ -362,6 +362,19 @@ HAND_GROUPS = [
     ("VL50GX", 3922, 406, 1, 1),
 ]
 
+# Fields of the hand-written bit-vector group (ASMDD_VELMORV_HD_DPIP_MANU_TO_BITVEC) without a mode, laid
+# out after HAND_GROUPS, whose vectors the atom does not have yet: device, type, block type, block count,
+# field width, the role and atom kind read, the setting-name stem, the block's name, and the vectors read
+# (six bits each, the bits the field takes of each). The standard PCS's PIPE fields 3539 and 3540 read
+# five vectors each of its PIPE interface.
+HAND_FIELDS = [
+    ("VL50GX", 3539, 393, 2, 30, "CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2", "CDB_ATOM_VELMORV_HSSI_PIPE_GEN1_2",
+     "HD_PCS8G_PIPE_INTERFACE_TOP", "standard PCS PIPE interface field", [2132, 2122, 2124, 2127, 2130]),
+    ("VL50GX", 3540, 393, 2, 30, "CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2", "CDB_ATOM_VELMORV_HSSI_PIPE_GEN1_2",
+     "HD_PCS8G_PIPE_INTERFACE_TOP", "standard PCS PIPE interface field", [2126, 2129, 2123, 2121, 2131]),
+]
+HAND_FIELD_READ_BITS = 6
+
 # Texts of the two-valued enum types the tables name beside their own.
 GENERIC_TYPES = {
     "CDB_TRUE_FALSE_ENUM": ["true", "false"],
@@ -754,6 +767,26 @@ def main():
                                    "index": -1, "base": bases[device], "bits_per_index": width,
                                    "encoding": "binary"})
             bases[device] += width * blocks
+
+    for device, type_id, block_type, blocks, width, role, atom, stem, what, reads in HAND_FIELDS:
+        if type_id not in all_listed[device]:
+            groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
+                                   "index": -1, "base": bases[device], "bits_per_index": width})
+            bases[device] += width * blocks
+        for setting in reads:
+            if setting in named["cga_bitvec"]:
+                name = named["cga_bitvec"][setting]["name"]
+            else:
+                name = "CGA_BITVEC_%s_SETTING_%d" % (stem, setting)
+                new_names["cga_bitvec"].append({"id": setting, "name": name})
+                named["cga_bitvec"][setting] = {"id": setting, "name": name}
+            if (role, "CGA_KIND_BITVEC", setting) in given:
+                continue
+            given.add((role, "CGA_KIND_BITVEC", setting))
+            defaults.append("    {%s, CGA_KIND_BITVEC, %d, %d}, // %s: %d bits, all 0"
+                            % (role, setting, HAND_FIELD_READ_BITS, name, HAND_FIELD_READ_BITS))
+            doc_rows.append("| `%s` | bitvec | `%s` | %d | %d | %s %d; all bits clear |" % (
+                atom, name, setting, HAND_FIELD_READ_BITS, what, type_id))
 
     outputs = {}
     for device, (start, end) in DEVICES.items():

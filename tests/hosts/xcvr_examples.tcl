@@ -723,6 +723,12 @@ foreach type {380 406 395 396 399 400 387 371 401 402 403 404 405 391 393 382} {
 expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
 expect "the common PCS-PMA interface's early deassert takes its default, off" \
     {[regexp -line {^387 6 deassert_early_dis 1 3636$} $first]}
+# The standard PCS's PIPE fields take each of their five vectors' six bits from the top down: the first
+# vector's bits 0 and 1 at field bits 24 and 25 of 3539, the fourth vector's bit 5 at bit 11 of 3540.
+expect "the PIPE interface's first field takes its first vector at bits 24 to 29" \
+    {[regexp -line {^393 1 24 1 13837$} $first] && [regexp -line {^393 1 25 1 13838$} $first]}
+expect "the PIPE interface's second field takes its fourth vector at bits 6 to 11" \
+    {[regexp -line {^393 1 11 1 13884$} $first]}
 
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
