@@ -10,12 +10,13 @@ below this script reads those rows and writes, the same way on every run:
     an enum, or an unsigned value written as its map's text, one setting per text, selected by that
     text; a PLL bool or mapped value a binary field as wide as the largest value the row writes. A
     device without an end grows its CRAM to hold them; then the arch groups of the hand-written groups
-    that HAND_GROUPS lists; and the block type of each family's sites that no other file gives one (its
-    "element");
+    that HAND_GROUPS and HAND_FIELDS list; and the block type of each family's sites that no other
+    file gives one (its "element");
   - platform/atomsettings/cga_atom_defaults_writers.inc: the default each setting takes on an atom of the
     family's role that does not give it (an enum its first value, a bit vector as wide as its group, all
     bits 0, a bool off, a mapped value the first its map holds), so that every atom the groups read has
-    the setting, and their table in docs/project-format.md (between its "writer defaults" marks);
+    the setting (a vector a HAND_FIELDS field reads six bits, all 0), and their table in
+    docs/project-format.md (between its "writer defaults" marks);
   - platform/data/atom_texts.json: the catalogue name of each setting (with its enum type) and the texts
     of each enum type the rows name that the catalogue does not hold yet, inserted beside the others.
 
