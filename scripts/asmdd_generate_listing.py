@@ -10,12 +10,13 @@ below this script reads those rows and writes, the same way on every run:
     an enum, or an unsigned value written as its map's text, one setting per text, selected by that
     text; a PLL bool or mapped value a binary field as wide as the largest value the row writes. A
     device without an end grows its CRAM to hold them; then the arch groups of the hand-written groups
-    that HAND_GROUPS lists; and the block type of each family's sites that no other file gives one (its
-    "element");
+    that HAND_GROUPS and HAND_FIELDS list; and the block type of each family's sites that no other
+    file gives one (its "element");
   - platform/atomsettings/cga_atom_defaults_writers.inc: the default each setting takes on an atom of the
     family's role that does not give it (an enum its first value, a bit vector as wide as its group, all
     bits 0, a bool off, a mapped value the first its map holds), so that every atom the groups read has
-    the setting, and their table in docs/project-format.md (between its "writer defaults" marks);
+    the setting (a vector a HAND_FIELDS field reads six bits, all 0), and their table in
+    docs/project-format.md (between its "writer defaults" marks);
   - platform/data/atom_texts.json: the catalogue name of each setting (with its enum type) and the texts
     of each enum type the rows name that the catalogue does not hold yet, inserted beside the others.
 
@@ -214,6 +215,139 @@ FAMILIES = [
         "atom": "CDB_ATOM_VELMORV_HSSI_10G_TX_PCS",
         "manual_rows": "PCS10G_MANU_ROWS",
     },
+    # The PLL's clock inputs and switchover (read of its reference-clock select), DLL output and DPA
+    # output on VL40: their sites (1788, 1787, 1023, one in each PLL block) take their block types here.
+    {
+        "name": "PLL clock-input switch",
+        "device": "VL40",
+        "stem": "CLKIN_SW",
+        "block_type": 370,
+        "element": 1788,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_REFCLK_SELECT",
+        "atom": "CDB_ATOM_VELMORV_PLL_REFCLK_SELECT",
+        "bool_table": ("asmdd_velmorv_pl_writers.cpp", "CLKIN_SW_BOOL"),
+    },
+    {
+        "name": "PLL clock-input switch",
+        "device": "VL40",
+        "stem": "CLKIN_SW",
+        "block_type": 370,
+        "element": 1788,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_REFCLK_SELECT",
+        "atom": "CDB_ATOM_VELMORV_PLL_REFCLK_SELECT",
+        "map_tables": [("ENUM", "CLKIN_SW_ENUM")],
+    },
+    {
+        "name": "PLL DLL output",
+        "device": "VL40",
+        "stem": "DLLOUT",
+        "block_type": 373,
+        "element": 1787,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_PLL_DLL_OUTPUT",
+        "atom": "CDB_ATOM_PLL_DLL_OUTPUT",
+        "map_tables": [("ENUM", "DLLOUT_ENUM")],
+    },
+    {
+        "name": "PLL DPA output",
+        "device": "VL40",
+        "stem": "DPADIV",
+        "block_type": 377,
+        "element": 1023,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_PLL_DPA_OUTPUT",
+        "atom": "CDB_ATOM_VELMORV_PLL_DPA_OUTPUT",
+        "map_tables": [("INT", "DPADIV_INT")],
+    },
+    # The Gen3 PCS (receiver, transmitter, PIPE interface), the PCS-to-core interfaces of each direction
+    # and the common one, the standard PCS's PIPE interface and its aggregate: one site each per channel
+    # of column l's first two channels (the aggregate's one per quad), their block types given here.
+    {
+        "name": "Gen3 PCS receiver",
+        "stem": "HD_G3PCS_RX_CHNL",
+        "block_type": 401,
+        "element": 1741,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_GEN3_RX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_GEN3_RX_PCS",
+        "sources": ["asmdd_velmorv_hd_g3pcs_rx_chnl_enum_auto_generated_asm.cpp",
+                    "asmdd_velmorv_hd_g3pcs_rx_chnl_bitvec_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "Gen3 PCS transmitter",
+        "stem": "HD_G3PCS_TX_CHNL",
+        "block_type": 402,
+        "element": 1742,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_GEN3_TX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_GEN3_TX_PCS",
+        "sources": ["asmdd_velmorv_hd_g3pcs_tx_chnl_enum_auto_generated_asm.cpp",
+                    "asmdd_velmorv_hd_g3pcs_tx_chnl_bitvec_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "Gen3 PCS PIPE interface",
+        "stem": "HD_G3PCS_PIPE_INTF",
+        "block_type": 403,
+        "element": 1743,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_PIPE_GEN3",
+        "atom": "CDB_ATOM_VELMORV_HSSI_PIPE_GEN3",
+        "sources": ["asmdd_velmorv_hd_g3pcs_pipe_intf_enum_auto_generated_asm.cpp",
+                    "asmdd_velmorv_hd_g3pcs_pipe_intf_bitvec_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "receiver PCS-core interface",
+        "stem": "HD_SMRT_RX_PCS_PLD_IF",
+        "block_type": 404,
+        "element": 1744,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_RX_PLD_PCS_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_RX_PLD_PCS_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_rx_pcs_pld_if_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "transmitter PCS-core interface",
+        "stem": "HD_SMRT_TX_PCS_PLD_IF",
+        "block_type": 405,
+        "element": 1745,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_TX_PLD_PCS_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_TX_PLD_PCS_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_tx_pcs_pld_if_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "common PCS-core interface",
+        "stem": "HD_SMRT_COM_PCS_PLD_IF",
+        "block_type": 391,
+        "element": 1746,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_COMMON_PLD_PCS_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_COMMON_PLD_PCS_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_com_pcs_pld_if_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "standard PCS PIPE interface",
+        "stem": "HD_PCS8G_PIPE_INTERFACE_TOP",
+        "block_type": 393,
+        "element": 1747,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2",
+        "atom": "CDB_ATOM_VELMORV_HSSI_PIPE_GEN1_2",
+        "sources": ["asmdd_velmorv_hd_pcs8g_pipe_interface_top_enum_auto_generated_asm.cpp",
+                    "asmdd_velmorv_hd_pcs8g_pipe_interface_top_bitvec_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "standard PCS aggregate",
+        "stem": "HD_PCS8G_AGGREGATE",
+        "block_type": 382,
+        "element": 1749,
+        "blocks": 1,
+        "role": "CDB_ATOM_ROLE_HSSI_8G_PCS_AGGREGATE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_8G_PCS_AGGREGATE",
+        "sources": ["asmdd_velmorv_hd_pcs8g_aggregate_enum_auto_generated_asm.cpp"],
+    },
 ]
 
 # The rows of ASMDD_VELMORV_HD_DPIP_PCS10G_MANU (type, setting, enum type or None for a bit vector): types
@@ -228,6 +362,19 @@ PCS10G_MANU_ROWS = [(3732, 3584, None), (3733, 3585, None), (3734, 3586, None), 
 HAND_GROUPS = [
     ("VL50GX", 3922, 406, 1, 1),
 ]
+
+# Fields of the hand-written bit-vector group (ASMDD_VELMORV_HD_DPIP_MANU_TO_BITVEC) without a mode, laid
+# out after HAND_GROUPS, whose vectors the atom does not have yet: device, type, block type, block count,
+# field width, the role and atom kind read, the setting-name stem, the block's name, and the vectors read
+# (six bits each, the bits the field takes of each). The standard PCS's PIPE fields 3539 and 3540 read
+# five vectors each of its PIPE interface.
+HAND_FIELDS = [
+    ("VL50GX", 3539, 393, 2, 30, "CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2", "CDB_ATOM_VELMORV_HSSI_PIPE_GEN1_2",
+     "HD_PCS8G_PIPE_INTERFACE_TOP", "standard PCS PIPE interface field", [2132, 2122, 2124, 2127, 2130]),
+    ("VL50GX", 3540, 393, 2, 30, "CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2", "CDB_ATOM_VELMORV_HSSI_PIPE_GEN1_2",
+     "HD_PCS8G_PIPE_INTERFACE_TOP", "standard PCS PIPE interface field", [2126, 2129, 2123, 2121, 2131]),
+]
+HAND_FIELD_READ_BITS = 6
 
 # Texts of the two-valued enum types the tables name beside their own.
 GENERIC_TYPES = {
@@ -266,16 +413,22 @@ def read_rows(path):
     """(type, setting, enum type or None, map) of each row of a table source, in its order."""
     rows = []
     with open(path) as f:
-        for line in f:
-            if line.lstrip().startswith("//"):
-                continue
-            m = ROW_ENUM.search(line)
-            if m:
-                rows.append((int(m.group(1)), int(m.group(2)), m.group(3), int(m.group(5) or -1)))
-                continue
-            m = ROW_BITVEC.search(line)
-            if m:
-                rows.append((int(m.group(1)), int(m.group(2)), None, -1))
+        text = f.read()
+    # A source with a table per base family: the rows of this family's table (and of the rows its tables
+    # share), not those of base family 8's.
+    other = text.find("FAMILY_8 = {")
+    if other >= 0:
+        text = text[:other] + text[text.index("FAMILY_%d = {" % FAMILY, other):]
+    for line in text.splitlines():
+        if line.lstrip().startswith("//"):
+            continue
+        m = ROW_ENUM.search(line)
+        if m:
+            rows.append((int(m.group(1)), int(m.group(2)), m.group(3), int(m.group(5) or -1)))
+            continue
+        m = ROW_BITVEC.search(line)
+        if m:
+            rows.append((int(m.group(1)), int(m.group(2)), None, -1))
     return rows
 
 
@@ -345,12 +498,21 @@ def read_map_table(path, kind, table):
     for chunk in re.split(r'(?:INT_MAP\(|\{)"m_\w+"', maps_text)[1:]:
         ident = re.search(r"identity(?:_int)?\((\d+)\)", chunk)
         named = re.search(r"^[^{]*,\s*([A-Z_]+)\s*\}", chunk)
-        if ident:
+        built = re.search(r"^[^{]*,\s*(\w+)\(\)\s*\}", chunk)
+        if built:
+            # A map a function of the source builds: identity(<n>) and the pairs it adds after.
+            start_fn = text.index(" %s() {" % built.group(1))
+            fn = text[start_fn:text.index("\n}\n", start_fn)]
+            first = re.search(r"identity\((\d+)\)", fn)
+            pairs = [(k, k) for k in range(int(first.group(1)) + 1)] if first else []
+            pairs += [(int(k), int(v)) for k, v in re.findall(r"\{(\d+),\s*(\d+)\}", fn)]
+        elif ident:
             pairs = [(k, k) for k in range(int(ident.group(1)) + 1)]
         elif named:
             const = text.index(named.group(1) + " = {")
-            pairs = [(k, int(v)) for k, v in
-                     re.findall(r'\{"([^"]+)",\s*(\d+)\}', text[const:text.index("};", const)])]
+            body_const = text[const:text.index("};", const)]
+            pairs = [(k, int(v)) for k, v in re.findall(r'\{"([^"]+)",\s*(\d+)\}', body_const)]
+            pairs = pairs or [(int(k), int(v)) for k, v in re.findall(r"\{(\d+),\s*(\d+)\}", body_const)]
         else:
             pairs = [(k.strip('"') if kind == "TIME" else int(k), int(v))
                      for k, v in re.findall(r'\{\s*("?[-\w ]+"?),\s*(-?\d+)\}', chunk)]
@@ -606,6 +768,26 @@ def main():
                                    "index": -1, "base": bases[device], "bits_per_index": width,
                                    "encoding": "binary"})
             bases[device] += width * blocks
+
+    for device, type_id, block_type, blocks, width, role, atom, stem, what, reads in HAND_FIELDS:
+        if type_id not in all_listed[device]:
+            groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
+                                   "index": -1, "base": bases[device], "bits_per_index": width})
+            bases[device] += width * blocks
+        for setting in reads:
+            if setting in named["cga_bitvec"]:
+                name = named["cga_bitvec"][setting]["name"]
+            else:
+                name = "CGA_BITVEC_%s_SETTING_%d" % (stem, setting)
+                new_names["cga_bitvec"].append({"id": setting, "name": name})
+                named["cga_bitvec"][setting] = {"id": setting, "name": name}
+            if (role, "CGA_KIND_BITVEC", setting) in given:
+                continue
+            given.add((role, "CGA_KIND_BITVEC", setting))
+            defaults.append("    {%s, CGA_KIND_BITVEC, %d, %d}, // %s: %d bits, all 0"
+                            % (role, setting, HAND_FIELD_READ_BITS, name, HAND_FIELD_READ_BITS))
+            doc_rows.append("| `%s` | bitvec | `%s` | %d | %d | %s %d; all bits clear |" % (
+                atom, name, setting, HAND_FIELD_READ_BITS, what, type_id))
 
     outputs = {}
     for device, (start, end) in DEVICES.items():

@@ -38,7 +38,9 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "hssi_8g_rx_pcs", "hssi_8g_tx_pcs", "hssi_10g_rx_pcs", "hssi_10g_tx_pcs", "hssi_rx_pcs_pma_interface",
     "hssi_tx_pcs_pma_interface", "hssi_common_pcs_pma_interface", "hssi_cdr_refclk_select", "hssi_fpll",
     "hssi_pma_att_rx_deser", "hssi_pma_att_tx_ser", "hssi_pma_att_rx_buf", "hssi_pma_att_tx_buf",
-    "cdr_xgm"};
+    "cdr_xgm", "hssi_gen3_rx_pcs", "hssi_gen3_tx_pcs", "hssi_pipe_gen3", "hssi_rx_pld_pcs_interface",
+    "hssi_tx_pld_pcs_interface", "hssi_common_pld_pcs_interface", "hssi_pipe_gen1_2",
+    "hssi_8g_pcs_aggregate"};
 // clang-format on
 
 struct TYPE_TABLE {

@@ -121,6 +121,17 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_BUF,
     // the first transceiver generation's XGM block (calibration and PPM selection of its channels)
     CDB_ATOM_ROLE_CDR_XGM,
+    // the 28 nm transceiver blocks of the PCIe Gen3 path and the core side: the Gen3 PCS receiver and
+    // transmitter and its PIPE interface, the receiver, transmitter and common PCS-to-core (PLD)
+    // interfaces, the standard PCS's PIPE interface and its aggregate (the bonding block of a quad)
+    CDB_ATOM_ROLE_HSSI_GEN3_RX_PCS,
+    CDB_ATOM_ROLE_HSSI_GEN3_TX_PCS,
+    CDB_ATOM_ROLE_HSSI_PIPE_GEN3,
+    CDB_ATOM_ROLE_HSSI_RX_PLD_PCS_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_TX_PLD_PCS_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_COMMON_PLD_PCS_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_PIPE_GEN1_2,
+    CDB_ATOM_ROLE_HSSI_8G_PCS_AGGREGATE,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -276,6 +276,9 @@ constexpr int ELEMENT_SERDES_BLOCK = 1112;
 // those atoms unplaced. (Element 1686 is another kind, one the resource usage summary counts.)
 constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
 constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1786;
+// The sites of a PLL's DLL output and reference-clock select, on a die that gives them.
+constexpr int ELEMENT_PLL_DLL_OUTPUT = 1787;
+constexpr int ELEMENT_PLL_REFCLK_SELECT = 1788;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 
 // Package pins are assigned as "PIN_<pin name>".
@@ -527,6 +530,13 @@ int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return ELEMENT_PLL_OUTPUT_COUNTER;
     if (atom->is_pll_extclk_output())
         return ELEMENT_PLL_EXTCLK_OUTPUT;
+    // A PLL's DLL output and reference-clock select take their sites where the die has them (the
+    // assembler writes their blocks there); elsewhere they have none.
+    if (atom->is_pll_dll_output() && die != nullptr && die->get_number_of_elements(ELEMENT_PLL_DLL_OUTPUT) != 0)
+        return ELEMENT_PLL_DLL_OUTPUT;
+    if (atom->has_role(CDB_ATOM_ROLE_REFCLK_SELECT) && die != nullptr &&
+        die->get_number_of_elements(ELEMENT_PLL_REFCLK_SELECT) != 0)
+        return ELEMENT_PLL_REFCLK_SELECT;
     if (const int xcvr = transceiver_element(atom, die); xcvr != DEV_ELEMENT_INVALID)
         return xcvr;
     if (!clock_site_elements(atom).empty())

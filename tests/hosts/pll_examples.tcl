@@ -21,7 +21,8 @@ foreach {example places block_types} {
         fpll1 2301 1684 c0 2310 1685 c3 2313 1685 c4 2314 1685 c17 2327 1685 extclk 2330 1786}
         {28[5-7] 369 371 375}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
-        fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786} {28[5-9] 369 375 371 293}
+        fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786 refclk_sel 2350 1788
+        dll_out 2340 1787 dpa_out 2030 1023} {28[5-9] 369 375 371 293 370 373 377}
     pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1786 lvds_clk 2020 1022
         lvds_rx 2170 1024} {375 368 371 293 441}
 } {
@@ -128,6 +129,27 @@ expect "counter division beyond its bits is refused at the opening, naming the a
     {[catch {::zentor::host::open_project $folder} error] == 1 &&
      [string match {*project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)} $error]}
 expect "counter division: nothing fitted" {![file exists [file join $folder db project.json]]}
+
+# The Velmor V PLL writers on their own sites take only the values their maps write: a DPA divider or a
+# DLL output source outside its writer's map is refused at the opening in one line naming the atom, and
+# nothing is fitted.
+foreach {name from to message} {
+    dpa_divider_outside_its_map {"CGA_INT_DPADIV_REG_425": 4} {"CGA_INT_DPADIV_REG_425": 3}
+    {atom "dpa_out" (id 23): int setting CGA_INT_DPADIV_REG_425 (425): 3 is not a value that ASMDD_PL_DPADIV_CGA_INT_TO_BCM_INT writes (1, 2 or 4)}
+    dll_output_source_outside_its_map {"CGA_ENUM_DLLOUT_REG_181": 19} {"CGA_ENUM_DLLOUT_REG_181": 23}
+    {atom "dll_out" (id 22): enum setting CGA_ENUM_DLLOUT_REG_181 (181): 23 is not a value that ASMDD_PL_DLLOUT_CGA_ENUM_TO_BCM_REG writes (0 to 22)}
+} {
+    set folder [file join $work $name]
+    file delete -force $folder
+    file copy [file join $root examples pll_velmorv] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    expect "$name is refused at the opening, naming the atom" \
+        {[catch {::zentor::host::open_project $folder} error] == 1 && [string match "*project.json: $message" $error]}
+    expect "$name: nothing fitted" {![file exists [file join $folder db project.json]]}
+}
 
 # A Velmor V PLL LVDS output that no output counter drives: the fit's LVDS receiver and transmitter rows
 # show "--" for the data rate and the PLL, which the report cannot know, instead of stopping the report

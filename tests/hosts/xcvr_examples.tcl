@@ -735,16 +735,24 @@ foreach {row meaning} {
 # bit vector and enum texts (groups of block type 380 over the atom's block 406) and its CvP mode, the
 # byte order, speed negotiation and CID pattern fields, the gearbox widths through their maps, a FIFO
 # threshold and the empty flag, the BER timer's fixed window and a scrambler seed preset, the PPM select
-# at the interface and at the ATT channel's block, and the fractional PLL's feedback mux and delay.
+# at the interface and at the ATT channel's block, the fractional PLL's feedback mux and delay, and the
+# Gen3 PCS, PCS-core interface, PIPE interface and aggregate blocks at their sites.
 set folder [fit_example xcvr_hard_ip {hip 33050 1748 rx8g 33001 1732 tx8g 33011 1733 rx10g 33020 1734
-    tx10g 33030 1735 pcs_pma 33040 1738 att 31195 1796 fpll 2301 1684}]
+    tx10g 33030 1735 pcs_pma 33040 1738 att 31195 1796 fpll 2301 1684 g3rx 33100 1741 g3tx 33110 1742
+    g3pipe 33120 1743 rxpld 33131 1744 txpld 33141 1745 compld 33150 1746 pipe12 33161 1747 agg 33170 1749}]
 set first [assemble_twice xcvr_hard_ip $folder]
-foreach type {380 406 395 396 399 400 387 371} {
+foreach type {380 406 395 396 399 400 387 371 401 402 403 404 405 391 393 382} {
     expect "the hard-IP listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
 expect "the common PCS-PMA interface's early deassert takes its default, off" \
     {[regexp -line {^387 6 deassert_early_dis 1 3636$} $first]}
+# The standard PCS's PIPE fields take each of their five vectors' six bits from the top down: the first
+# vector's bits 0 and 1 at field bits 24 and 25 of 3539, the fourth vector's bit 5 at bit 11 of 3540.
+expect "the PIPE interface's first field takes its first vector at bits 24 to 29" \
+    {[regexp -line {^393 1 24 1 13837$} $first] && [regexp -line {^393 1 25 1 13838$} $first]}
+expect "the PIPE interface's second field takes its fourth vector at bits 6 to 11" \
+    {[regexp -line {^393 1 11 1 13884$} $first]}
 
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
