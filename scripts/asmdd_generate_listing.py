@@ -24,6 +24,7 @@ Run it from the repository root after changing a table or a family below; the ou
 `--check [root]` writes nothing and fails when the committed files are not what the tables give.
 """
 import json
+import generated_outputs
 import os
 import re
 import sys
@@ -830,23 +831,9 @@ def main():
                             "|---|---|---|---|---|---|\n" + "\n".join(doc_rows) + "\n" + rest[rest.index(end):])
     for line in refused:
         print("not listed: " + line)
-    if check:
-        stale = []
-        for path, content in outputs.items():
-            try:
-                with open(path) as f:
-                    same = f.read() == content
-            except OSError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(path, root))
-        if stale:
-            sys.exit("not as the writers' tables give them (run scripts/asmdd_generate_listing.py): "
-                     + ", ".join(stale))
+    if not generated_outputs.write_or_check(outputs, root, check, "the writers' tables",
+                                             "scripts/asmdd_generate_listing.py"):
         return
-    for path, content in outputs.items():
-        with open(path, "w") as f:
-            f.write(content)
     print("%d arch groups, %d defaults, %d enum types, %d names"
           % (sum(len(g) for g in groups.values()), len(defaults), len(new_enums),
              sum(len(v) for v in new_names.values())))

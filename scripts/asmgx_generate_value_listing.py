@@ -30,6 +30,7 @@ gives them. Run it from the repository root after changing the tables or the con
 is committed. `--check [root]` writes nothing and fails when the committed files are not what it gives.
 """
 import json
+import generated_outputs
 import os
 import re
 import sys
@@ -310,23 +311,9 @@ def main():
     outputs[format_page] = (head + BEGIN + "| arch group | atom role | kind | setting | id | default | value |\n|---|---|---|---|---|---|---|\n"
                             + "\n".join(doc_rows) + "\n" + rest[rest.index(END):])
 
-    if check:
-        stale = []
-        for path, content in outputs.items():
-            try:
-                with open(path) as f:
-                    same = f.read() == content
-            except OSError:
-                same = False
-            if not same:
-                stale.append(os.path.relpath(path, root))
-        if stale:
-            sys.exit("not as the value groups' ids and tables give them (run scripts/asmgx_generate_value_listing.py): "
-                     + ", ".join(stale))
+    if not generated_outputs.write_or_check(outputs, root, check, "the value groups' ids and tables",
+                                             "scripts/asmgx_generate_value_listing.py"):
         return
-    for path, content in outputs.items():
-        with open(path, "w") as f:
-            f.write(content)
     print("%d arch groups (CRAM to bit %d), %d defaults, %d names"
           % (len(groups), cram, len(defaults), sum(len(v) for v in new_names.values())))
 

@@ -1,0 +1,26 @@
+"""What the listing generators share: the files they make, written or compared with the tree's."""
+import os
+import sys
+
+
+def write_or_check(outputs, root, check, source, script):
+    """Writes each file of `outputs` (path -> text); with `check`, writes nothing and exits naming the
+    files whose text is not what `source` gives (the tables the script reads), or returns. True when the
+    files were written."""
+    if check:
+        stale = []
+        for path, content in outputs.items():
+            try:
+                with open(path) as f:
+                    same = f.read() == content
+            except OSError:
+                same = False
+            if not same:
+                stale.append(os.path.relpath(path, root))
+        if stale:
+            sys.exit("not as %s give them (run %s): %s" % (source, script, ", ".join(stale)))
+        return False
+    for path, content in outputs.items():
+        with open(path, "w") as f:
+            f.write(content)
+    return True
