@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +68,21 @@ inline int zen_bench_main(const char* name, const char* summary, int argc, char*
     int main(int argc, char** argv) {                                                                        \
         return zen_bench_main(name, summary, argc, argv);                                                    \
     }
+
+// Whether the switch `flag` stands among the arguments; every copy of it is removed from them.
+inline bool zen_bench_take_switch(int& argc, char** argv, const char* flag) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[kept] = nullptr;
+    return found;
+}
 
 // The sizes of --atoms N[,N...] or --atoms=N[,N...] (removed from the arguments), sorted and each once, or
 // the defaults; false with a message naming the program for a bad value.

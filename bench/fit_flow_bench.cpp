@@ -220,15 +220,7 @@ int main(int argc, char** argv) {
     if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
         return code;
     s_self = argv[0];
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lut-port1") == 0)
-            s_lut_port1 = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[kept] = nullptr;
+    s_lut_port1 = zen_bench_take_switch(argc, argv, "--lut-port1");
     std::vector<unsigned long> sizes;
     if (!zen_bench_take_sizes("bench_fit_flow", &argc, argv, &sizes, {10000, 100000, 1000000}))
         return 2;
