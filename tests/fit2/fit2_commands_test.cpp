@@ -177,12 +177,13 @@ protected:
         STANDIN_TEST::TearDown();
     }
 
-    // The sample opened afresh, the framework's project.
+    // The sample opened afresh, the framework's project. Its folder is in the run's own temporary folder:
+    // the cases write files there, and the binary's whole and shuffled runs go side by side.
     std::unique_ptr<CMP_PROJECT> reopen() {
         std::string error;
-        std::unique_ptr<CMP_PROJECT> project =
-            cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
-                                  "fit2_commands_test_project", &error);
+        std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(
+            read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
+            (std::filesystem::temp_directory_path() / "fit2_commands_test_project").string(), &error);
         EXPECT_NE(project, nullptr) << error;
         m_framework->set_facade(project->get_facade());
         m_framework->set_project_facade(project->get_facade());

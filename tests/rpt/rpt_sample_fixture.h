@@ -6,6 +6,7 @@
 #include "compframe/cmp_project.h"
 #include "devicectl/dmgr_utility.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,8 +14,9 @@
 
 namespace rpt_test {
 
-// The shipped sample opened from its files, living in a folder of the test's working folder: a report
-// run writes the pin-out file into the project's output folder, which must not be the source tree's.
+// The shipped sample opened from its files, living in a folder of the run's own temporary folder: a report
+// run writes the pin-out file into the project's output folder, which must not be the source tree's, nor
+// one that the binary's whole and shuffled runs share while they go side by side.
 inline std::unique_ptr<CMP_PROJECT> open_sample(std::string* error) {
     const std::string sample = std::string(ZEN_SOURCE_DIR) + "/examples/sample/";
     const auto text_of = [&](const char* name) {
@@ -22,7 +24,8 @@ inline std::unique_ptr<CMP_PROJECT> open_sample(std::string* error) {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     return cmp_open_project_text(text_of(CMP_PROJECT_FILE_NAME), text_of(CMP_SETTINGS_FILE_NAME),
-                                 "rpt_sample_project", error);
+                                 (std::filesystem::temp_directory_path() / "rpt_sample_project").string(),
+                                 error);
 }
 
 class SAMPLE_PROJECT_TEST : public zen_test::STANDIN_TEST {
