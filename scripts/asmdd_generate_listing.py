@@ -566,21 +566,8 @@ def debug_name(enum_type, text):
     return stem + "_" + word
 
 
-def insert_lines(text, section_start, closing, lines):
-    """text with lines inserted at the end of the section opened by section_start (before closing)."""
-    if not lines:
-        return text
-    start = text.index(section_start)
-    end = text.index(closing, start)
-    return text[:end].rstrip() + ",\n" + ",\n".join(lines) + text[end:]
-
-
 def main():
-    # --check: compare what the tables give with the files, write nothing; the root is the argument after
-    # it, or the working folder.
-    args = sys.argv[1:]
-    check = bool(args) and args[0] == "--check"
-    root = args[1] if check and len(args) > 1 else os.getcwd()
+    check, root = generated_outputs.arguments()
     asmdd = os.path.join(root, "comp", "asmdd")
     asmdb = os.path.join(root, "platform", "data", "asmdb")
     texts_path = os.path.join(root, "platform", "data", "atom_texts.json")
@@ -816,10 +803,10 @@ def main():
     for enum_type, values in new_enums.items():
         items = ",\n".join('      [%d, "%s", "%s"]' % (i, t, debug_name(enum_type, t)) for i, t in enumerate(values))
         enum_lines.append('    "%s": [\n%s\n    ]' % (enum_type, items))
-    text = insert_lines(text, '"enums": {', "\n  },", enum_lines)
+    text = generated_outputs.insert_lines(text, '"enums": {', "\n  },", enum_lines)
     for key in kinds:
         lines = ["    " + json.dumps(e) for e in new_names[key]]
-        text = insert_lines(text, '"%s": [' % key, "\n  ],", lines)
+        text = generated_outputs.insert_lines(text, '"%s": [' % key, "\n  ],", lines)
     json.loads(text)
     outputs[texts_path] = text
 

@@ -33,7 +33,6 @@ import json
 import generated_outputs
 import os
 import re
-import sys
 
 FAMILY = 50
 DEVICE = "VF30GX"
@@ -164,9 +163,7 @@ def factory_classes(asmgx):
 
 
 def main():
-    args = sys.argv[1:]
-    check = bool(args) and args[0] == "--check"
-    root = args[1] if check and len(args) > 1 else os.getcwd()
+    check, root = generated_outputs.arguments()
     asmgx = os.path.join(root, "comp", "asmgx")
     asmdb = os.path.join(root, "platform", "data", "asmdb")
     texts_path = os.path.join(root, "platform", "data", "atom_texts.json")
@@ -299,10 +296,8 @@ def main():
         "// tables; do not edit by hand. The default of each setting a listed group reads, on an atom of its role.\n"
         + "\n".join(defaults) + "\n")
     for key, entries in new_names.items():
-        if entries:
-            start = text.index('"%s": [' % key)
-            end = text.index("\n  ]", start)
-            text = text[:end].rstrip() + ",\n" + ",\n".join("    " + json.dumps(e) for e in entries) + text[end:]
+        text = generated_outputs.insert_lines(text, '"%s": [' % key, "\n  ]",
+                                              ["    " + json.dumps(e) for e in entries])
     json.loads(text)
     outputs[texts_path] = text
     with open(format_page) as f:
