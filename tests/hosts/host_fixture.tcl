@@ -117,6 +117,22 @@ proc fitted_example {example {folder ""}} {
     return $folder
 }
 
+# Fits the project in `folder` in a child process with scripts/fit_sample.tcl and checks that the fit
+# fails with the error line `line` among its output and saves no fitted project; the checks are
+# labelled `label`, and the output is printed when the line is missing.
+proc expect_fit_refused {label folder line} {
+    global root libdir
+    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] \
+        status output
+    expect "$label fails the fit" {$status != 0}
+    set found [expr {[lsearch -exact [split $output \n] $line] >= 0}]
+    expect "$label: the failure is \"$line\"" {$found}
+    if {!$found} {
+        puts $output
+    }
+    expect "$label: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+}
+
 # A fitted copy of an example (fitted_example); each {name gid element} of `placements` must be where the
 # fit put that atom.
 proc fit_example {example placements} {

@@ -375,7 +375,6 @@ check "and its assembly is refused naming the line" {list $status $output} [list
 
 # A RAM wider or deeper than every mode of its block fails the fit naming the atom, the block and the
 # limit, and nothing is saved.
-set fit_script [file join $root scripts fit_sample.tcl]
 foreach {name block ports said} {
     "a 16 x 72 RAM on an M512 block" M512 {"a": {"flags": [4, 54], "first": 0, "last": 15, "width": 72}}
         "Can't place top|ram0 on an M512 block -- its port a is 72 bits wide and 16 words deep, but the block\
@@ -399,14 +398,7 @@ foreach {name block ports said} {
   \"atoms\": \[{\"id\": 1, \"type\": \"CDB_ATOM_RAM\", \"name\": \"ram0\", \"hpath\": \"top|ram0\",
               \"ram\": {\"block\": \"$block\", \"ports\": {$ports}}}\]
 }"
-    lassign [run_host [info nameofexecutable] $fit_script $libdir $folder] status output
-    expect "$name fails the fit" {$status != 0}
-    expect "$name: the failure names the atom, the block and the limit" \
-        {[lsearch -exact [split $output \n] "Error (170012): $said"] >= 0}
-    if {[lsearch -exact [split $output \n] "Error (170012): $said"] < 0} {
-        puts $output
-    }
-    expect "$name: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+    expect_fit_refused $name $folder "Error (170012): $said"
 }
 
 # A true dual-port RAM on the first M4K block with every register of both ports and their clears, port b's

@@ -69,7 +69,6 @@ foreach {name edits message} [list \
 
 # On RX20, whose die has no FXRAM blocks, the fit refuses each FXRAM atom by name before anything is
 # placed, and saves no fitted project.
-set fit_script [file join $root scripts fit_sample.tcl]
 foreach {example said} {
     ram_rlx_fxram "Can't place top|lut4x2 -- it is a structured-ASIC RAM atom, and part RX20F256C6 has no FXRAM blocks"
 } {
@@ -78,14 +77,7 @@ foreach {example said} {
     file copy [file join $root examples $example] $folder
     set project [file join $folder project.json]
     write_file $project [string map {RX10F256C6 RX20F256C6} [read_file $project]]
-    lassign [run_host [info nameofexecutable] $fit_script $libdir $folder] status output
-    expect "$example on RX20 fails the fit" {$status != 0}
-    expect "$example on RX20: the failure names the atom and the block" \
-        {[lsearch -exact [split $output \n] "Error (170022): $said"] >= 0}
-    if {[lsearch -exact [split $output \n] "Error (170022): $said"] < 0} {
-        puts $output
-    }
-    expect "$example on RX20: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+    expect_fit_refused "$example on RX20" $folder "Error (170022): $said"
 }
 
 file delete -force $work
